@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace platform {
+
+enum class HapticKind { Selection, Light, Success, Failure };
+
+// The phone's vibration motor.
+class Haptics : public Service {
+public:
+    virtual void Play(HapticKind kind) = 0;
+};
+
+}  // namespace platform
