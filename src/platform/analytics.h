@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace platform {
 
 struct AnalyticsParameter {
@@ -25,10 +27,8 @@ using AnalyticsParameters = std::vector<AnalyticsParameter>;
 
 enum class DependencyStatus { Available, Unavailable, CheckFailed };
 
-class Analytics {
+class Analytics : public Service {
 public:
-    virtual ~Analytics() = default;
-
     // Answers once, on the main thread, in a later frame.
     virtual void CheckDependencies(std::function<void(DependencyStatus)> done) = 0;
     virtual bool HasDefaultApp() const = 0;

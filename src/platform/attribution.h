@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace platform {
 
 // Names with their values, in the order they are sent.
@@ -20,7 +22,7 @@ struct AttributionDeepLink {
     std::map<std::string, std::string> data;
 };
 
-class Attribution {
+class Attribution : public Service {
 public:
     class Listener {
     public:
@@ -49,8 +51,6 @@ public:
         std::string currency;
         double revenue = 0;
     };
-
-    virtual ~Attribution() = default;
 
     virtual void Initialise(const std::string& developerKey) = 0;
     // Null stops the calls.

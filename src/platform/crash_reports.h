@@ -5,12 +5,12 @@
 #include <exception>
 #include <string>
 
+#include "platform/platform.h"
+
 namespace platform {
 
-class CrashReports {
+class CrashReports : public Service {
 public:
-    virtual ~CrashReports() = default;
-
     virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
     virtual void Log(const std::string& line) = 0;
     virtual void RecordNonFatal(const std::exception& exception) = 0;

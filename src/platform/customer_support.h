@@ -8,9 +8,11 @@
 #include <variant>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace platform {
 
-class CustomerSupport {
+class CustomerSupport : public Service {
 public:
     using EventData = std::map<std::string, std::variant<std::string, std::int64_t, bool>>;
     using TextMap = std::map<std::string, std::string>;
@@ -28,8 +30,6 @@ public:
     };
 
     enum class LogLevel { Verbose, Debug, Info, Warning, Error };
-
-    virtual ~CustomerSupport() = default;
 
     virtual void Install(const std::string& appId, const std::string& domain, const Config& config) = 0;
     // Null stops the calls.

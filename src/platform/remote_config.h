@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/platform.h"
+
 namespace platform {
 
-class RemoteConfig {
+class RemoteConfig : public Service {
 public:
     using Values = std::map<std::string, std::string>;
     using Done = std::function<void(bool success)>;
@@ -29,8 +31,6 @@ public:
         std::string lastFetchStatus = "Pending";
         std::string lastFetchFailureReason;
     };
-
-    virtual ~RemoteConfig() = default;
 
     virtual Settings GetSettings() const = 0;
     virtual void SetSettings(const Settings& settings, Done done) = 0;
