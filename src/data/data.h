@@ -1,0 +1,29 @@
+// The game's named data files. A file comes from the downloaded bundle when one is in use, else from the
+// shipped files, else from the engine's built-in resources. Names are matched exactly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/data_asset.h"
+
+namespace Data {
+
+// For development: never consult the bundle.
+inline bool useLocalTextFiles = false;
+
+// The shipped files. Until something else is assigned, they are the .txt files of the data folder.
+DataAsset& dataAsset();
+// Releases the shipped files; only the bundle and the built-in resources answer afterwards.
+void UnloadDataAsset();
+
+// Reads the file afresh; none when no source has it.
+std::optional<std::string> GetText(std::string_view name);
+// For a file that the game cannot do without: a missing one is logged as an error and reads as empty.
+std::string GetRequiredText(std::string_view name);
+
+// The version of the bundle in use, once the download has completed.
+std::optional<std::string> GetVersion();
+
+}  // namespace Data

@@ -1,0 +1,28 @@
+// What a quest counts. The same values are the codes of the game events that advance quests, and the names
+// are the keywords of the quest file.
+#pragma once
+
+enum class questType : int {
+    INVALIDTYPE = 0,
+    FINDXHORIZONTAL = 1,
+    FINDXVERTICAL = 2,
+    FINDXWORDS = 3,
+    FINDWORDBEGINNINGWITH = 4,
+    FINDWORDENDINGWITH = 5,
+    FINDWORDSTARTANDENDWITH = 6,
+    COMPLETETHEMEDSECTION = 7,
+    FINDATROPHY = 8,
+    COMPLETEATROPHYSET = 9,
+    USEREMOVELETTERS = 10,
+    COMPLETETOPROW = 11,
+    COMPLETEBOTTOMROW = 12,
+    COMPLETELEFTCOLUMN = 13,
+    COMPLETERIGHTCOLUMN = 14,
+    USEREVEALALETTER = 15,
+    PLAYFORXMOREMINUTES = 16,
+    FINDXHORIZONTALINAROW = 17,
+    FINDXVERTICALINAROW = 18,
+    EARNXCOINS = 19,
+    FINDXYLETTERINAROW = 20,
+    FINDXWORDSWITHYINTHEM = 21,
+};

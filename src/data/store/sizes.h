@@ -1,0 +1,81 @@
+// The fixed sizes of the puzzle families, and each pack's slot in its family's arrays.
+#pragma once
+
+#include "data/packs.h"
+
+namespace TextDataCreator {
+
+inline constexpr int numRarurizPacks = FamilyInfo(PackFamily::Raruriz).packCount;
+inline constexpr int RARURIZSNUMPERPACK = 361;
+inline constexpr int TDGLSIZE = 209 * 209;
+
+inline constexpr int numnNEWDailyDiamondpacks = FamilyInfo(PackFamily::DailyDiamond).packCount;
+inline constexpr int NDDNUMPERPACK = 100;
+inline constexpr int NDDGLSIZE = 110 * 110;
+
+inline constexpr int numtowerpacks = FamilyInfo(PackFamily::Tower).packCount;
+inline constexpr int TWNUMPERPACK = 360;
+inline constexpr int TWGLSIZE = 117 * 520;
+
+inline constexpr int numcodewordpacks = FamilyInfo(PackFamily::Codewords).packCount;
+inline constexpr int CWNUMPERPACK = 100;
+inline constexpr int CWGLSIZE = 110 * 110;
+inline constexpr int CWAOSIZE = 26 * CWNUMPERPACK;
+inline constexpr int CWCLSIZE = 3 * CWNUMPERPACK;
+
+inline constexpr int numwordslidepacks = FamilyInfo(PackFamily::WordSlide).packCount;
+inline constexpr int WSNUMPERPACK = 100;
+inline constexpr int WSRDSIZE = 8 * WSNUMPERPACK;
+
+inline constexpr int numquotefallpacks = FamilyInfo(PackFamily::Quotefalls).packCount;
+inline constexpr int QFNUMPERPACK = 100;
+inline constexpr int QFGLSIZE = 75;  // squares of one puzzle
+
+inline constexpr int numsevenwordspacks = FamilyInfo(PackFamily::SevenWords).packCount;
+inline constexpr int SWNUMPERPACK = 100;
+inline constexpr int SWRDSIZE = 7 * SWNUMPERPACK;
+
+inline constexpr int numcryptogrampacks = FamilyInfo(PackFamily::Cryptograms).packCount;
+inline constexpr int CGNUMPERPACK = 100;
+
+inline constexpr int crypticPuzzleCount = 100;
+inline constexpr int crypticGridSize = 130 * 130;
+inline constexpr int maxDTCPuzzles = 2500;
+inline constexpr int dtcGridSize = 650 * 650;
+inline constexpr int maxFacts = 300;
+inline constexpr int maxMissingLetters = 500;
+inline constexpr int maxClimberClues = 8000;
+inline constexpr int trophyCount = 45;
+inline constexpr int questGroupCount = 20;
+
+// Quotefalls and cryptograms lay a quotation out on the same board.
+inline constexpr int quoteRows = 5;
+inline constexpr int quoteColumns = 15;
+
+// An id of another family gives slot 0.
+constexpr int GetRarurizPackMultiplier(Packs pack) {
+    return FamilyInfo(PackFamily::Raruriz).Slot(pack);
+}
+constexpr int GetNewDailyDiamondsPackMultiplier(Packs pack) {
+    return FamilyInfo(PackFamily::DailyDiamond).Slot(pack);
+}
+constexpr int GetTowerPackMultiplier(Packs pack) {
+    return FamilyInfo(PackFamily::Tower).Slot(pack);
+}
+constexpr int GetCodewordsPackMultiplier(Packs pack) {
+    return FamilyInfo(PackFamily::Codewords).Slot(pack);
+}
+constexpr int GetWordSlidesPackMultiplier(Packs pack) {
+    return FamilyInfo(PackFamily::WordSlide).Slot(pack);
+}
+constexpr int GetQuotefallsPackMultiplier(Packs pack) {
+    return FamilyInfo(PackFamily::Quotefalls).Slot(pack);
+}
+constexpr int GetSevenWordsPackMultiplier(Packs pack) {
+    return FamilyInfo(PackFamily::SevenWords).Slot(pack);
+}
+constexpr int GetCryptogramsPackMultiplier(Packs pack) {
+    return FamilyInfo(PackFamily::Cryptograms).Slot(pack);
+}
+
+}  // namespace TextDataCreator

@@ -1,0 +1,29 @@
+// The squares of the active pack. A square is row * width + column of the pack's own grid; a window index is
+// row * side + column within the current section.
+#pragma once
+
+namespace TextDataCreator {
+
+// Shape characters. Any other is a clue code: 'A' where clue 1 starts, 'B' for clue 2 and so on.
+inline constexpr char blockSquare = '*';
+inline constexpr char openSquare = '-';
+
+constexpr int ClueNumberOfCode(int code) {
+    return code - 'A' + 1;
+}
+
+// The answer letter, or '*' for a block. 'A' outside the pack and in modes that have no grid.
+char getLetter(int num);
+// '-' outside the pack and in modes that have no grid; always 'Q' in a word slide.
+char getGridShapeCharacter(int num);
+
+// The window queries give 0 when the active pack is not a crossword.
+
+// The shape character at a window index.
+int GetCurrentClueNumber(int startpos);
+// The window index at which the clue with that code starts, or -1.
+int GetStartXYPosForClueNumber(int cluenum);
+// The code of the section's highest clue.
+int GetLastClueInPuzzle();
+
+}  // namespace TextDataCreator
