@@ -1,0 +1,29 @@
+// The game's folders, and whole-file reading and writing. Folder paths have no trailing slash.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Shipped pictures, fonts and sounds. Read-only.
+const std::string& AssetsFolder();
+// Shipped puzzles, tables and other text files. Read-only.
+const std::string& DataFolder();
+// The player's own folder: saves, caches and records.
+const std::string& PersistentFolder();
+
+// Empty arguments leave a folder as it is. The shipped folders default to those beside the program.
+void SetFolders(std::string persistent, std::string data = {}, std::string assets = {});
+
+bool FileExists(const std::string& path);
+
+// None when the file is absent or unreadable. The text form skips a byte-order mark.
+std::optional<std::string> ReadFile(const std::string& path);
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+// Replaces the file atomically: a crash leaves the old or the new content. Throws std::system_error.
+void ReplaceFile(const std::string& path, std::string_view content);
+
+}  // namespace engine

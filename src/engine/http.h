@@ -1,0 +1,58 @@
+// Polled web requests. A request starts when it is made and is never done before the next frame; destroying
+// it cancels it. A routine waits for one with `co_await request`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WebOptions {
+    std::string method = "GET";  // or "PUT"
+    std::string body;
+    std::string contentType;
+    float timeoutSeconds = 0;  // none when 0
+};
+
+class WebRequest {
+public:
+    // ProtocolError is an HTTP error status; DataProcessingError a body that is too large or cannot be
+    // decoded.
+    enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+    // Serves http, https and the schemes given to ServeScheme; any other address is a connection error.
+    explicit WebRequest(std::string url, WebOptions options = {});
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest();
+
+    void Abort();
+
+    const std::string& url() const;
+    bool isDone() const { return result() != Result::InProgress; }
+    Result result() const;
+    int status() const;  // 0 without an answer
+    float progress() const;
+    const std::string& body() const;
+    const std::string& error() const;
+
+    struct Transfer;
+
+private:
+    std::unique_ptr<Transfer> transfer_;
+};
+
+struct WebResponse {
+    int status = 0;  // 0 stands for a failed connection
+    std::string body;
+};
+
+// Answers every address that begins "SCHEME://" in this process. An empty handler withdraws the scheme.
+using SchemeHandler = std::function<WebResponse(const std::string& url, const WebOptions& options)>;
+void ServeScheme(const std::string& scheme, SchemeHandler handler);
+
+// Advances all requests, waiting at most the given time for the network. The frame loop calls it.
+void PollWebRequests(int waitMilliseconds);
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// The player's saved keys. Reads come from memory. All of one frame's changes reach the store as one
+// transaction at the end of that frame, so a kill at any moment leaves the state of some whole frame.
+// Until a store is opened the keys live in memory only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::prefs {
+
+// A key that is absent, or holds the other type, gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+// Writing the value that a key already has costs nothing.
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+std::vector<std::string> Keys();  // sorted
+
+// Has this frame's transaction also synced to disk.
+void Flush();
+
+// The rest is for the frame loop and for tests.
+
+enum class OpenResult { Opened, SetAsideUnreadable };
+
+// Loads the store of a folder. An unreadable one is moved aside and a new one begun. Throws when the folder
+// cannot be written or another process has it open.
+OpenResult Open(const std::string& folder);
+// Writes the pending changes. After a failure they stay pending for the next call.
+void Commit();
+// Commits, syncs and forgets every key.
+void Close();
+
+}  // namespace engine::prefs
