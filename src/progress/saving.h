@@ -1,0 +1,64 @@
+// Saving and loading. Progress is stored as many small preference keys, written a group at a time.
+//
+// Start-up order: DecideAorBConsideringSaveState, the data files, DealWithRemoteConfig, LoadProgress,
+// SwitchOnAFEvents, DeleteUnusedKeys, recalculatenumwordsfoundperpuzzle.
+#pragma once
+
+namespace PlayerProgress {
+
+// The groups of keys, as bits of NeedtoSave.
+inline constexpr int NOSAVENEEDED = 0;
+inline constexpr int SAVESETTINGS = 0x1;
+inline constexpr int SAVE_ACHIEVEMENTS = 0x2;
+inline constexpr int SAVE_QUESTS = 0x4;
+inline constexpr int SAVE_TROPHIES = 0x8;
+inline constexpr int SAVE_LOCKED = 0x10;
+inline constexpr int SAVE_MAINTIME = 0x20;
+inline constexpr int SAVE_JUSTONEPUZZLE = 0x40;
+inline constexpr int SAVE_DIARYENTRIES = 0x80;
+inline constexpr int SAVE_JIGSAW = 0x100;
+inline constexpr int SAVE_CURRENCY = 0x200;
+inline constexpr int SAVEEVERYTHING = 0xFFFF;
+
+inline int NeedtoSave = NOSAVENEEDED;
+inline bool forceprefssave = false;
+// The one puzzle of the active pack that SAVE_JUSTONEPUZZLE writes.
+inline int whichgridtosave = 0;
+// While set, the current puzzle is not saved. Whatever launches a pack or mode must clear it.
+inline bool replayingpuzzle = false;
+// Asks the controller to lay the screen out again.
+inline bool recalcscreen = true;
+// True while a save is being loaded.
+inline bool suppresshighlightnextpuzzle = true;
+
+inline void SetNeedToSave(int groups) {
+    NeedtoSave |= groups;
+}
+
+// Changes a field of the settings group and marks the group.
+inline void StoreSetting(int& field, int value) {
+    field = value;
+    SetNeedToSave(SAVESETTINGS);
+}
+
+// Marks settings and currency, and has the next SaveProgress flush the store.
+void ForcePrefsSave();
+void SetAllSaveLockedFlags(bool flag);
+void SetToSaveEverything();
+// Marks the puzzle on screen for saving, without the completion checks of SaveAnIndividualPuzzle.
+void MarkNeedToSaveJustOnePuzzle();
+
+// Writes the marked groups and clears the mask. Called once a frame.
+void SaveProgress();
+
+// Resets, then reads the save, or writes a first one when there is none. Needs the data files loaded and
+// leaves the active pack as it was. Sends no completion events.
+void LoadProgress();
+// Puts everything into the state of a new player.
+void InitialisePlayerProgress();
+
+// Deletes the keys of beaten packs and completed daily themed puzzles, a few hundred at each start.
+// Returns how many went.
+int DeleteUnusedKeys();
+
+}  // namespace PlayerProgress
