@@ -24,7 +24,19 @@ void CaptureScreenshot(std::string name);
 
 }  // namespace screen
 
-enum class SystemLanguage { English = 10 };
+enum class SystemLanguage {
+    English = 10,
+    French,
+    Italian,
+    German,
+    Spanish,
+    Portuguese,
+    Russian,
+    Korean,
+    Japanese,
+    ChineseTraditional,
+    ChineseSimplified
+};
 enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
 struct DeviceFacts {

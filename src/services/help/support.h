@@ -1,0 +1,62 @@
+// Gifts from support staff. They wait, in order and across restarts, until the support screens have closed,
+// and go to the popups one at a time. A gift with a "RecordID" is given once for each player.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "services/module.h"
+#include "services/subscriptions.h"
+
+struct PCHSGift {
+    static constexpr std::size_t MaxPacks = 30;
+
+    int addCoins = 0;
+    int addTokens = 0;
+    bool disableAds = false;
+    // At most MaxPacks names. Position k fills gift slot k; an empty name leaves its slot free.
+    std::vector<std::string> completePacks;
+};
+
+class Support : public services::Module<Support> {
+public:
+    static constexpr const char* WaitingGiftsKey = "Support.WaitingGifts";
+
+    // Installed by the popups once the player's progress is loaded. Gifts wait until then.
+    struct Listener {
+        // Fills the popup's gift fields, dismisses the popup that is up and queues the gift popup.
+        std::function<void(const PCHSGift&)> showGift;
+        // The gift popup is queued or up.
+        std::function<bool()> isShowingGift;
+    };
+    static inline Listener listener;
+
+    // The gift popup must call this as it pays. A gift that was shown and not paid is shown again.
+    static void GiftPaid();
+
+    // Adds a gift, given as JSON, to those waiting. Only the first click on an attachment counts.
+    void HS_OnClickedJsonAttachmentEvent(const std::string& json, int clickCount);
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    struct WaitingGift {
+        std::string json;
+        // Its record id has been entered in the player's progress, and must not be tested again.
+        bool claimed = false;
+    };
+
+    engine::Routine SubscribeNextFrame();
+    void OfferFirstGift();
+    void RemoveFirstGift();
+    void SaveWaitingGifts() const;
+
+    std::vector<WaitingGift> waiting;
+    bool offered = false;
+    services::Subscriptions subscriptions;
+};

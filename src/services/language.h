@@ -1,0 +1,22 @@
+// The languages that the consent pages and the cross-promotion page may have texts for.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/application.h"
+
+namespace services {
+
+// The key of a language in a "localisations" map: its English name in lower case.
+std::string LanguageKey(engine::SystemLanguage language);
+
+// The entry for a language, else the English one, else null.
+template <typename Map>
+const typename Map::mapped_type* FindLocalisation(const Map& localisations, const std::string& languageKey) {
+    auto found = localisations.find(languageKey);
+    if (found == localisations.end()) found = localisations.find("english");
+    return found == localisations.end() ? nullptr : &found->second;
+}
+
+}  // namespace services
