@@ -1,0 +1,41 @@
+// Plain GET requests. Callbacks run on the main thread.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/http.h"
+#include "engine/routine.h"
+
+namespace WebRequestExtensions {
+
+// No connection, an HTTP error status, or a body that could not be processed.
+bool IsAnyError(const engine::WebRequest& request);
+// The body without a byte-order mark.
+std::string GetText(const engine::WebRequest& request);
+
+}  // namespace WebRequestExtensions
+
+// One download at a time, which survives scene loads.
+namespace Download {
+
+// `request` is null after a time-out, and otherwise lives only until the callback returns.
+using Callback = std::function<void(bool ok, const engine::WebRequest* request, const std::any& context)>;
+
+// While another download is in flight, which it still is inside the callback of a finished request, nothing
+// happens and the callback is never called. A time-out of 0 or less waits for ever.
+void BeginDownload(std::string url, float timeoutSeconds, std::any context, Callback callback);
+
+}  // namespace Download
+
+// Routines that pass the body to the callback, or log the error and pass none.
+namespace DownloadHelper {
+
+using Callback = std::function<void(std::optional<std::string> body)>;
+
+engine::Routine DownloadBytes(std::string url, Callback callback);
+engine::Routine DownloadText(std::string url, Callback callback);
+
+}  // namespace DownloadHelper

@@ -1,0 +1,20 @@
+// Whole files. A failure is logged and gives none or false; a missing file is no failure.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace FileHelper {
+
+bool Exists(const std::string& path);
+
+std::optional<std::string> LoadBytes(const std::string& path);
+// Skips a byte-order mark.
+std::optional<std::string> LoadText(const std::string& path);
+
+// These replace the file atomically. Its folder must exist.
+bool SaveBytes(const std::string& path, std::string_view bytes);
+bool SaveText(const std::string& path, std::string_view text);
+
+}  // namespace FileHelper

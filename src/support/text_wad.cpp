@@ -1,0 +1,86 @@
+#include "support/text_wad.h"
+
+#include <stdexcept>
+
+#include "engine/text.h"
+#include "support/exception_extensions.h"
+
+namespace TextWad {
+namespace {
+
+// Part of the format: whatever produces a bundle uses the same four.
+constexpr std::uint32_t kLengthMultiplier = 7919;
+constexpr std::uint32_t kCharacterModulus = 65521;
+constexpr std::uint32_t kIndexModulus = 251;
+constexpr std::uint32_t kFinalMultiplier = 40503;
+
+// Hands out the parts one by one, so that no number in the container decides how much memory is taken.
+class PartReader {
+public:
+    PartReader(std::string_view container, std::string_view separator)
+        : rest_(container), separator_(separator) {}
+
+    std::string_view Next() {
+        while (!rest_.empty()) {
+            const size_t end = separator_.empty() ? rest_.npos : rest_.find(separator_);
+            const std::string_view part = rest_.substr(0, end);
+            rest_.remove_prefix(end == rest_.npos ? rest_.size() : end + separator_.size());
+            if (!part.empty()) return part;
+        }
+        throw std::runtime_error("The text container ends too early");
+    }
+
+    std::int64_t NextNumber(std::int64_t maximum) {
+        const std::optional<std::int64_t> number = engine::ParseInt64(Next());
+        if (!number || *number < 0 || *number > maximum) {
+            throw std::runtime_error("The text container has an unreadable count or checksum");
+        }
+        return *number;
+    }
+
+private:
+    std::string_view rest_;
+    std::string_view separator_;
+};
+
+std::uint32_t Reduce(std::uint32_t value, std::uint32_t modulus) {
+    return modulus == 0 ? value : value % modulus;
+}
+
+}  // namespace
+
+std::uint32_t Checksum(std::string_view text, std::uint32_t p0, std::uint32_t p1, std::uint32_t p2,
+                       std::uint32_t p3) {
+    const std::u16string units = engine::ToUtf16(text);
+    const auto length = static_cast<std::uint32_t>(units.size());
+    std::uint32_t sum = length * p0;
+    for (std::uint32_t i = 0; i < length; ++i) sum += (Reduce(units[i], p1) + p2) * (Reduce(i, p2) + p1);
+    return sum * p3;
+}
+
+std::uint32_t DefaultChecksumFunc(std::string_view text) {
+    return Checksum(text, kLengthMultiplier, kCharacterModulus, kIndexModulus, kFinalMultiplier);
+}
+
+std::optional<Entries> ParseWad(std::string_view container, std::string_view separator,
+                                const ChecksumFunc& checksum) try {
+    PartReader parts(container, separator);
+    Entries entries;
+    entries["version"] = parts.Next();
+    const std::int64_t count = parts.NextNumber(INT32_MAX);
+    entries["count"] = std::to_string(count);
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::string name(parts.Next());
+        const std::string_view text = parts.Next();
+        if (parts.NextNumber(UINT32_MAX) != checksum(text)) return std::nullopt;
+        if (!entries.emplace(name, text).second) {
+            throw std::runtime_error("The text container has two entries named " + name);
+        }
+    }
+    return entries;
+} catch (const std::exception& failure) {
+    ExceptionExtensions::Log(failure);
+    return std::nullopt;
+}
+
+}  // namespace TextWad
