@@ -15,10 +15,10 @@
 
 #include "engine/date_time.h"
 #include "engine/event.h"
+#include "engine/subscriptions.h"
 #include "platform/customer_support.h"
 #include "services/help/event_log.h"
 #include "services/module.h"
-#include "services/subscriptions.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class HSX : public services::Module<HSX>,
@@ -171,5 +171,5 @@ private:
     std::string s3Html;
     bool saveToPlayerPrefs = false;
     CPVars cpVars;
-    services::Subscriptions subscriptions;
+    engine::Subscriptions subscriptions;
 };

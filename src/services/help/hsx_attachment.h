@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/event.h"
+#include "engine/subscriptions.h"
 #include "services/module.h"
-#include "services/subscriptions.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class HSXAttachment : public services::Module<HSXAttachment>, public IControlPanelDrawer {
@@ -48,5 +48,5 @@ private:
     engine::Routine HandleLink(std::string link);
     void Accept(const std::string& fileId, const std::string& text);
 
-    services::Subscriptions subscriptions;
+    engine::Subscriptions subscriptions;
 };

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/subscriptions.h"
 #include "services/module.h"
-#include "services/subscriptions.h"
 
 struct PCHSGift {
     static constexpr std::size_t MaxPacks = 30;
@@ -58,5 +58,5 @@ private:
 
     std::vector<WaitingGift> waiting;
     bool offered = false;
-    services::Subscriptions subscriptions;
+    engine::Subscriptions subscriptions;
 };
