@@ -1,0 +1,23 @@
+// What the atlas and font assets share.
+#pragma once
+
+#include <memory>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace Nui {
+
+// Builds a TextureAtlas or a FontSheet. An invalid text is a logged error that names the file, and answers
+// null.
+template <typename Description>
+std::unique_ptr<Description> BuildDescription(const engine::TextAsset& source) {
+    try {
+        return std::make_unique<Description>(source.text);
+    } catch (const std::exception& failure) {
+        engine::LogError("The texture description '{}' is invalid: {}", source.name(), failure.what());
+        return nullptr;
+    }
+}
+
+}  // namespace Nui
