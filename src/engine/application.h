@@ -93,5 +93,19 @@ Event<const std::string&>& UrlOpened();
 // Any thread may ask.
 void Post(std::function<void()> call, float afterSeconds = 0);
 
+// Set by the frame loop and read by the functions above.
+struct Status {
+    int width = 768;
+    int height = 1024;
+    bool hasFocus = true;
+    bool quitRequested = false;
+    std::string launchUrl;
+    std::string screenshotName;
+    Reachability reachability = Reachability::ViaLocalAreaNetwork;
+};
+Status& MutableStatus();
+void RunPostedCalls();
+void Reset();
+
 }  // namespace application
 }  // namespace engine

@@ -25,4 +25,8 @@ DateTime UtcNow();
 // advances only with the frames.
 void SimulateWallClock(DateTime local);
 
+// For the frame loop.
+void AdvanceClock(float seconds);
+void ResetClock();
+
 }  // namespace engine

@@ -33,6 +33,10 @@ const std::string& CurrentName();
 
 std::vector<Node*> Roots();
 
+// For the frame loop.
+void ApplyChanges();
+void Reset();
+
 // Walks every node: not for use in each frame.
 template <typename T>
 std::vector<T*> FindAll() {

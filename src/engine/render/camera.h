@@ -11,7 +11,7 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    explicit Camera(float orthographicSize) : Component(StepPhase::Never), size_(orthographicSize) {}
+    explicit Camera(float orthographicSize);
 
     // Half the visible height in world units.
     float orthographicSize() const { return size_; }
@@ -33,12 +33,15 @@ public:
     Vec2 WorldToScreen(Vec2 worldPoint) const;
     Vec2 ScreenToWorld(Vec2 pixel) const;
 
+    int serial() const { return serial_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
 
 private:
+    int serial_ = 0;
     float size_ = 1;
     Rect viewport_{0, 0, 1, 1};
     std::optional<float> aspect_;

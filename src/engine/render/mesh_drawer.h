@@ -44,8 +44,6 @@ public:
     DrawLayer layer() const { return layer_; }
     void SetLayer(DrawLayer layer);
 
-    int serial() const { return serial_; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -54,6 +52,8 @@ protected:
 
 private:
     friend class Stage;
+
+    void MarkChanged() const;
 
     Mesh mesh_;
     std::shared_ptr<Material> material_;

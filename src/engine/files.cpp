@@ -1,0 +1,103 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/file_descriptor.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folders {
+    std::string assets;
+    std::string data;
+    std::string persistent;
+};
+
+// The program is in PREFIX/bin. Installed, its files are in PREFIX/share/brimvast; in a build, in PREFIX.
+Folders& TheFolders() {
+    static Folders folders = [] {
+        std::error_code ignored;
+        fs::path root = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+        if (fs::is_directory(root / "share/brimvast", ignored)) root /= "share/brimvast";
+        return Folders{.assets = root / "assets", .data = root / "data"};
+    }();
+    return folders;
+}
+
+bool WriteAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::string& AssetsFolder() {
+    return TheFolders().assets;
+}
+const std::string& DataFolder() {
+    return TheFolders().data;
+}
+const std::string& PersistentFolder() {
+    return TheFolders().persistent;
+}
+
+void SetFolders(std::string persistent, std::string data, std::string assets) {
+    if (!persistent.empty()) TheFolders().persistent = std::move(persistent);
+    if (!data.empty()) TheFolders().data = std::move(data);
+    if (!assets.empty()) TheFolders().assets = std::move(assets);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat facts {};
+    if (!file || fstat(file.get(), &facts) != 0) return std::nullopt;
+
+    // Pipes and the files of /proc do not know their size.
+    std::string content(facts.st_size + 512, '\0');
+    for (std::size_t length = 0;;) {
+        const ssize_t got = read(file.get(), content.data() + length, content.size() - length);
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got == 0) {
+            content.resize(length);
+            return content;
+        }
+        if (got > 0) length += got;
+        if (length == content.size()) content.resize(length * 2);
+    }
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    auto text = ReadFile(path);
+    if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+    return text;
+}
+
+void ReplaceFile(const std::string& path, std::string_view content) {
+    const std::string draft = path + ".new";
+    const FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file && WriteAll(file.get(), content) && fdatasync(file.get()) == 0 &&
+        rename(draft.c_str(), path.c_str()) == 0) {
+        return;
+    }
+    const int failure = errno;
+    unlink(draft.c_str());
+    throw std::system_error(failure, std::generic_category(), "cannot write " + path);
+}
+
+}  // namespace engine

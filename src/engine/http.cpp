@@ -1,0 +1,178 @@
+#include "engine/http.h"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace engine {
+
+struct WebRequest::Transfer {
+    std::string url;
+    WebOptions options;
+    Result result = Result::InProgress;
+    int status = 0;
+    std::string body;
+    std::string error;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+};
+
+namespace {
+
+using Transfer = WebRequest::Transfer;
+using Result = WebRequest::Result;
+
+constexpr std::size_t kMaxBodyBytes = 128 << 20;
+
+std::map<std::string, SchemeHandler> schemes;
+// Requests that are answered without the network, at the next poll.
+std::vector<Transfer*> waiting;
+int networkTransfers = 0;
+
+CURLM* Multi() {
+    static const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+    return multi.get();
+}
+
+std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
+    std::string& body = static_cast<Transfer*>(target)->body;
+    if (body.size() + count > kMaxBodyBytes) return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+void Send(Transfer& transfer) {
+    CURLM* multi = Multi();
+    CURL* easy = transfer.easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.options.timeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    if (const WebOptions& options = transfer.options; options.method != "GET") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, options.method.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(options.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, options.body.data());
+        const std::string type =
+            options.contentType.empty() ? "application/octet-stream" : options.contentType;
+        transfer.headers = curl_slist_append(nullptr, ("Content-Type: " + type).c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    }
+    curl_multi_add_handle(multi, easy);
+    ++networkTransfers;
+}
+
+void Finish(Transfer& transfer, Result result, std::string error = {}) {
+    transfer.result = result;
+    transfer.error = std::move(error);
+    std::erase(waiting, &transfer);
+    if (!transfer.easy) return;
+    curl_multi_remove_handle(Multi(), transfer.easy);
+    curl_easy_cleanup(std::exchange(transfer.easy, nullptr));
+    curl_slist_free_all(transfer.headers);
+    --networkTransfers;
+}
+
+void FinishWithStatus(Transfer& transfer, int status) {
+    transfer.status = status;
+    if (status == 0) return Finish(transfer, Result::ConnectionError, "Cannot connect to " + transfer.url);
+    if (status >= 400) return Finish(transfer, Result::ProtocolError, fmt::format("HTTP status {}", status));
+    Finish(transfer, Result::Success);
+}
+
+void FinishFromNetwork(CURL* easy, CURLcode code) {
+    Transfer* transfer = nullptr;
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_OK) return FinishWithStatus(*transfer, static_cast<int>(status));
+    const bool badBody = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
+    Finish(*transfer, badBody ? Result::DataProcessingError : Result::ConnectionError,
+           curl_easy_strerror(code));
+}
+
+void AnswerLocally(Transfer& transfer) {
+    WebResponse response;
+    if (const auto scheme = schemes.find(transfer.url.substr(0, transfer.url.find("://")));
+        scheme != schemes.end()) {
+        Guarded([&] { response = scheme->second(transfer.url, transfer.options); });
+    }
+    transfer.body = std::move(response.body);
+    FinishWithStatus(transfer, response.status);
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string url, WebOptions options)
+    : transfer_(std::make_unique<Transfer>(Transfer{.url = std::move(url), .options = std::move(options)})) {
+    if (transfer_->url.starts_with("http://") || transfer_->url.starts_with("https://")) {
+        Send(*transfer_);
+    } else {
+        waiting.push_back(transfer_.get());
+    }
+}
+
+WebRequest::~WebRequest() {
+    Abort();
+}
+
+void WebRequest::Abort() {
+    if (!isDone()) Finish(*transfer_, Result::ConnectionError, "Request aborted");
+}
+
+const std::string& WebRequest::url() const {
+    return transfer_->url;
+}
+Result WebRequest::result() const {
+    return transfer_->result;
+}
+int WebRequest::status() const {
+    return transfer_->status;
+}
+const std::string& WebRequest::body() const {
+    return transfer_->body;
+}
+const std::string& WebRequest::error() const {
+    return transfer_->error;
+}
+
+float WebRequest::progress() const {
+    if (isDone()) return 1;
+    curl_off_t received = 0, total = 0;
+    if (transfer_->easy) {
+        curl_easy_getinfo(transfer_->easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl_easy_getinfo(transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    }
+    return total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0;
+}
+
+void ServeScheme(const std::string& scheme, SchemeHandler handler) {
+    if (handler) {
+        schemes[scheme] = std::move(handler);
+    } else {
+        schemes.erase(scheme);
+    }
+}
+
+void PollWebRequests(int waitMilliseconds) {
+    while (!waiting.empty()) AnswerLocally(*waiting.front());
+    if (networkTransfers == 0) return;
+
+    int count = 0;
+    if (waitMilliseconds > 0) curl_multi_poll(Multi(), nullptr, 0, waitMilliseconds, nullptr);
+    curl_multi_perform(Multi(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+        if (message->msg == CURLMSG_DONE) FinishFromNetwork(message->easy_handle, message->data.result);
+    }
+}
+
+}  // namespace engine

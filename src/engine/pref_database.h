@@ -1,0 +1,49 @@
+// The SQLite file behind the saved keys: one table from key to integer or text.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// An absent key is std::monostate.
+using PrefValue = std::variant<std::monostate, int, std::string>;
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(const std::string& message, bool fileIsDamaged)
+        : runtime_error(message), damaged(fileIsDamaged) {}
+    bool damaged = false;
+};
+
+// Every operation throws DatabaseError.
+class PrefDatabase {
+public:
+    explicit PrefDatabase(const std::string& path);
+
+    void ReadAll(const std::function<void(std::string_view key, PrefValue value)>& take);
+    // Makes all of the calls to Write inside `writes` count, or none.
+    void Transact(const std::function<void()>& writes);
+    void Write(const std::string& key, const PrefValue& value);
+    // Returns once everything written is on the disk.
+    void Sync();
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    int Check(int result) const;
+    void Execute(const char* sql);
+    Statement Prepare(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, nullptr};
+    Statement replace_{nullptr, nullptr};
+    Statement remove_{nullptr, nullptr};
+};
+
+}  // namespace engine

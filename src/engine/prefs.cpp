@@ -1,0 +1,163 @@
+#include "engine/prefs.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/file_descriptor.h"
+#include "engine/log.h"
+#include "engine/pref_database.h"
+
+namespace engine::prefs {
+namespace {
+
+struct Entry {
+    PrefValue value;
+    bool pending = false;
+};
+
+struct KeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+// Deleted keys stay in the map without a value, so that pointers to entries remain good.
+using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+struct Store {
+    Entries entries;
+    std::vector<Entries::value_type*> pending;
+    FileDescriptor lock;
+    std::unique_ptr<PrefDatabase> database;
+    bool syncWanted = false;
+    bool failing = false;
+} store;
+
+template <typename T>
+const T* Find(std::string_view key) {
+    const auto entry = store.entries.find(key);
+    return entry == store.entries.end() ? nullptr : std::get_if<T>(&entry->second.value);
+}
+
+void Change(std::string_view key, PrefValue value) {
+    auto entry = store.entries.find(key);
+    if (entry == store.entries.end()) entry = store.entries.emplace(key, Entry()).first;
+    if (entry->second.value == value) return;
+    entry->second.value = std::move(value);
+    if (!std::exchange(entry->second.pending, true)) store.pending.push_back(&*entry);
+}
+
+void Lock(const std::string& folder) {
+    store.lock = FileDescriptor(open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (!store.lock) throw std::system_error(errno, std::generic_category(), "cannot write to " + folder);
+    if (flock(store.lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        throw std::runtime_error("another copy of the game is already using " + folder);
+    }
+}
+
+void Load(const std::string& path) {
+    store.entries.clear();
+    auto database = std::make_unique<PrefDatabase>(path);
+    database->ReadAll(
+        [](std::string_view key, PrefValue value) { store.entries.emplace(key, Entry{std::move(value)}); });
+    store.database = std::move(database);
+}
+
+void SetAside(const std::string& path) {
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = fmt::format("{}.unreadable-{}", path, number);
+    }
+    std::filesystem::rename(path, aside);
+    std::error_code absent;
+    std::filesystem::rename(path + "-wal", aside + "-wal", absent);
+    LogWarning("The saved game could not be read. It has been kept as {}", aside);
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Change(key, value);
+}
+void SetString(std::string_view key, std::string_view value) {
+    Change(key, std::string(value));
+}
+bool HasKey(std::string_view key) {
+    return Find<int>(key) || Find<std::string>(key);
+}
+
+void DeleteKey(std::string_view key) {
+    if (HasKey(key)) Change(key, {});
+}
+
+void DeleteAll() {
+    for (const auto& [key, entry] : store.entries) Change(key, {});
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : store.entries) {
+        if (!std::holds_alternative<std::monostate>(entry.value)) keys.push_back(key);
+    }
+    std::ranges::sort(keys);
+    return keys;
+}
+
+void Flush() {
+    store.syncWanted = true;
+}
+
+OpenResult Open(const std::string& folder) {
+    Close();
+    Lock(folder);
+    const std::string path = folder + "/preferences.sqlite";
+    try {
+        Load(path);
+        return OpenResult::Opened;
+    } catch (const DatabaseError& failure) {
+        if (!failure.damaged) throw std::runtime_error("cannot open " + path + ": " + failure.what());
+    }
+    SetAside(path);
+    Load(path);
+    return OpenResult::SetAsideUnreadable;
+}
+
+void Commit() {
+    if (!store.database) return;
+    try {
+        if (!store.pending.empty()) {
+            store.database->Transact([] {
+                for (const auto* entry : store.pending)
+                    store.database->Write(entry->first, entry->second.value);
+            });
+            for (auto* entry : store.pending) entry->second.pending = false;
+            store.pending.clear();
+        }
+        if (store.syncWanted) store.database->Sync();
+        store.syncWanted = store.failing = false;
+    } catch (const DatabaseError& failure) {
+        if (!std::exchange(store.failing, true))
+            LogError("Saving failed and will be retried: {}", failure.what());
+    }
+}
+
+void Close() {
+    Flush();
+    Commit();
+    store.database.reset();
+    store = {};
+}
+
+}  // namespace engine::prefs

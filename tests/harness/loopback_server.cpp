@@ -1,0 +1,81 @@
+#include "harness/loopback_server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+struct LoopbackServer::State {
+    struct Answer {
+        std::string body;
+        int status = 404;
+        bool stalls = false;
+    };
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex lock;
+    std::condition_variable stopping;
+    bool stopped = false;
+    std::map<std::string, Answer> answers;
+    std::vector<Request> requests;
+
+    Answer Find(const std::string& path) {
+        if (answers.contains(path)) return answers[path];
+        for (const auto& [pattern, answer] : answers) {
+            if (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1)))
+                return answer;
+        }
+        return {};
+    }
+
+    void Respond(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock held(lock);
+        requests.push_back({request.method, request.target, request.body});
+        const Answer answer = Find(request.path);
+        if (answer.stalls) stopping.wait(held, [this] { return stopped; });
+        response.status = answer.status;
+        response.set_header("Connection", "close");
+        response.set_content(answer.body, "application/octet-stream");
+    }
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    const auto respond = [this](const auto& request, auto& response) { state_->Respond(request, response); };
+    state_->server.Get(".*", respond).Put(".*", respond).set_keep_alive_max_count(1);
+    state_->port = state_->server.bind_to_any_port("127.0.0.1");
+    state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
+    while (!state_->server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        const std::lock_guard held(state_->lock);
+        state_->stopped = true;
+    }
+    state_->stopping.notify_all();
+    state_->server.stop();
+    state_->thread.join();
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+}
+
+void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
+    const std::lock_guard held(state_->lock);
+    state_->answers[path] = {std::move(body), status};
+}
+
+void LoopbackServer::Stall(const std::string& path) {
+    const std::lock_guard held(state_->lock);
+    state_->answers[path] = {.stalls = true};
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
+    const std::lock_guard held(state_->lock);
+    return state_->requests;
+}
