@@ -46,6 +46,7 @@ public:
     void Show();
     void Hide();
     bool visible() const { return enabled(); }
+    bool isReady() const { return setup; }
     const engine::Rect& drawerRect() const { return _drawerRect; }
     // Null while the list is shown.
     const Drawer* currentDrawer() const { return _currentDrawer; }

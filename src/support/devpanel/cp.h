@@ -9,6 +9,8 @@
 
 namespace CP {
 
+inline constexpr engine::Color kYellow = engine::Color::FromBytes(255, 235, 4);
+
 // A fraction of 0 leaves that dimension to the layout.
 engine::gui::Size LO(float w, float h);
 engine::gui::Size LO(float w, float h, const engine::Rect& r);
