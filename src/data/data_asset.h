@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
-struct TextAsset {
-    std::string name;
-    std::string path;
-};
-
 struct DataListAsset {
+    struct File {
+        std::string name;
+        std::string path;
+    };
+
     // Also names the platform's data bundle and its cache file.
     std::string name;
-    std::vector<TextAsset> textAssets;
+    std::vector<File> textAssets;
 
     // One asset for each NAME.txt in the folder.
     static DataListAsset FromFolder(std::string name, const std::string& folder);
-    const TextAsset* GetTextAsset(std::string_view assetName) const;
+    const File* GetTextAsset(std::string_view assetName) const;
 };
 
 struct DataAsset {

@@ -30,6 +30,8 @@ void Lines(std::same_as<std::string> auto&& text, const LineFilter& filter = {})
 
 // Empty fields are dropped, so several separators in a row count as one.
 std::vector<std::string_view> Fields(std::string_view line, char separator = '\t');
+// Removes the next field from the front of the text; empty when there is none left.
+std::string_view TakeField(std::string_view& rest, char separator = '\t');
 
 }  // namespace TextUtils
 }  // namespace Vornick

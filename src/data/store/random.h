@@ -5,6 +5,10 @@
 
 namespace TextDataCreator {
 
+// The state at the start of every run.
+inline constexpr std::uint32_t firstSeedW = 123;
+inline constexpr std::uint32_t firstSeedZ = 45;
+
 // A zero leaves that word of the state as it is.
 void SetSeed(std::uint32_t u, std::uint32_t v);
 void SetSeed(std::uint32_t u);

@@ -5,27 +5,45 @@
 
 namespace TextDataCreator {
 
+// Squares in one row of a pack's grid. The old daily diamond is as wide as the giant crossword.
+inline constexpr int giantGridWidth = 209;
+inline constexpr int diamondGridWidth = 110;
+inline constexpr int towerGridWidth = 117;
+inline constexpr int codewordGridWidth = 110;
+inline constexpr int crypticGridWidth = 130;
+inline constexpr int dtcGridWidth = 650;
+
+// Squares along one side of a section: towers, cryptics and themed dailies are large.
+inline constexpr int smallSectionSide = 11;
+inline constexpr int largeSectionSide = 13;
+inline constexpr int wordSlideSide = 8;
+
+inline constexpr int alphabetSize = 26;
+inline constexpr int codewordGivenLetters = 3;
+inline constexpr int sevenWordsAnswers = 7;
+inline constexpr int sevenWordsTiles = 20;
+
 inline constexpr int numRarurizPacks = FamilyInfo(PackFamily::Raruriz).packCount;
 inline constexpr int RARURIZSNUMPERPACK = 361;
-inline constexpr int TDGLSIZE = 209 * 209;
+inline constexpr int TDGLSIZE = giantGridWidth * giantGridWidth;
 
 inline constexpr int numnNEWDailyDiamondpacks = FamilyInfo(PackFamily::DailyDiamond).packCount;
 inline constexpr int NDDNUMPERPACK = 100;
-inline constexpr int NDDGLSIZE = 110 * 110;
+inline constexpr int NDDGLSIZE = diamondGridWidth * diamondGridWidth;
 
 inline constexpr int numtowerpacks = FamilyInfo(PackFamily::Tower).packCount;
 inline constexpr int TWNUMPERPACK = 360;
-inline constexpr int TWGLSIZE = 117 * 520;
+inline constexpr int TWGLSIZE = towerGridWidth * 520;
 
 inline constexpr int numcodewordpacks = FamilyInfo(PackFamily::Codewords).packCount;
 inline constexpr int CWNUMPERPACK = 100;
-inline constexpr int CWGLSIZE = 110 * 110;
-inline constexpr int CWAOSIZE = 26 * CWNUMPERPACK;
-inline constexpr int CWCLSIZE = 3 * CWNUMPERPACK;
+inline constexpr int CWGLSIZE = codewordGridWidth * codewordGridWidth;
+inline constexpr int CWAOSIZE = alphabetSize * CWNUMPERPACK;
+inline constexpr int CWCLSIZE = codewordGivenLetters * CWNUMPERPACK;
 
 inline constexpr int numwordslidepacks = FamilyInfo(PackFamily::WordSlide).packCount;
 inline constexpr int WSNUMPERPACK = 100;
-inline constexpr int WSRDSIZE = 8 * WSNUMPERPACK;
+inline constexpr int WSRDSIZE = wordSlideSide * WSNUMPERPACK;
 
 inline constexpr int numquotefallpacks = FamilyInfo(PackFamily::Quotefalls).packCount;
 inline constexpr int QFNUMPERPACK = 100;
@@ -33,15 +51,15 @@ inline constexpr int QFGLSIZE = 75;  // squares of one puzzle
 
 inline constexpr int numsevenwordspacks = FamilyInfo(PackFamily::SevenWords).packCount;
 inline constexpr int SWNUMPERPACK = 100;
-inline constexpr int SWRDSIZE = 7 * SWNUMPERPACK;
+inline constexpr int SWRDSIZE = sevenWordsAnswers * SWNUMPERPACK;
 
 inline constexpr int numcryptogrampacks = FamilyInfo(PackFamily::Cryptograms).packCount;
 inline constexpr int CGNUMPERPACK = 100;
 
 inline constexpr int crypticPuzzleCount = 100;
-inline constexpr int crypticGridSize = 130 * 130;
+inline constexpr int crypticGridSize = crypticGridWidth * crypticGridWidth;
 inline constexpr int maxDTCPuzzles = 2500;
-inline constexpr int dtcGridSize = 650 * 650;
+inline constexpr int dtcGridSize = dtcGridWidth * dtcGridWidth;
 inline constexpr int maxFacts = 300;
 inline constexpr int maxMissingLetters = 500;
 inline constexpr int maxClimberClues = 8000;

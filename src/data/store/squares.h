@@ -17,6 +17,17 @@ char getLetter(int num);
 // '-' outside the pack and in modes that have no grid; always 'Q' in a word slide.
 char getGridShapeCharacter(int num);
 
+// Where the current section lies in the active pack's grid.
+struct SectionWindow {
+    int topLeft = 0;
+    int stride = 0;
+    int side = 0;
+
+    int SquareCount() const { return side * side; }
+    int Square(int windowIndex) const { return topLeft + windowIndex / side * stride + windowIndex % side; }
+};
+SectionWindow CurrentWindow();
+
 // The window queries give 0 when the active pack is not a crossword.
 
 // The shape character at a window index.

@@ -1,0 +1,68 @@
+// Replaces the data files without a new release. At start-up it asks a web file store for the current
+// bundle's version, fetches the bundle when that is newer than the cached one, and caches it. Every failure
+// falls back on the cached bundle, or else on the shipped files; a bad bundle never replaces the cache.
+//
+// The store's addresses are the settings "data.liveBucketUrl" and "data.testBucketUrl". With no address, the
+// download completes at once and the shipped files are used.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "support/text_wad.h"
+
+class DataDownload : public engine::Component {
+public:
+    static inline DataDownload* instance = nullptr;
+
+    // Read by nothing in the game.
+    struct DevelopmentSettings {
+        bool noCachedData = false;
+        bool versionDownloadFail = false;
+        bool dataDownloadFail = false;
+        bool useLiveBucket = false;
+    };
+
+    // Takes the addresses and time-outs from the settings.
+    DataDownload();
+
+    std::string testBucketUrl;
+    std::string liveBucketUrl;
+    float versionTimeOutSeconds = 10;
+    float dataTimeOutSeconds = 60;
+    DevelopmentSettings developmentSettings;
+
+    void BeginDownload(bool isLive);
+    engine::Routine WaitUntilCompleted();
+    bool completed() const { return _completed; }
+
+    // Whether a bundle is in use.
+    bool isValid() const { return _wadDic.has_value(); }
+    // The bundle's entry, else the built-in resource. None when no bundle is in use.
+    std::optional<std::string> GetText(std::string_view name) const;
+    // None, or 0, until the download has completed with a bundle in use.
+    std::optional<std::string> GetVersion() const;
+    std::int64_t GetVersionAsLong() const;
+
+    // The address of the bundle, or of its version file.
+    std::string BuildUrl(std::string_view platform, std::string_view name, bool isLive, bool isWad) const;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    const std::string& BucketUrl(bool isLive) const { return isLive ? liveBucketUrl : testBucketUrl; }
+    engine::Routine DownloadSequence(bool isLive);
+    engine::Routine Fetch(bool isLive, bool isWad, std::optional<std::string>* body);
+    void WriteCache(const std::string& container) const;
+
+    std::optional<TextWad::Entries> _cachedWadDic;
+    std::optional<TextWad::Entries> _wadDic;
+    bool _completed = false;
+    std::string _wadName;
+    std::string _platform;
+    std::string _cacheFilePath;
+};

@@ -1,0 +1,282 @@
+#include "data/store/loaders.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/store/lookup.h"
+#include "data/store/puzzle_file.h"
+#include "data/store/store.h"
+
+namespace TextDataCreator {
+
+namespace {
+
+using Record = PuzzleFile::Record;
+
+// The pack that a file is being loaded into.
+struct Slot {
+    PackFamily family = PackFamily::None;
+    Packs pack = Packs::NONE;
+
+    template <typename Array>
+    auto operator()(Array& array) const {
+        return PackPart(array, family, pack);
+    }
+};
+
+void ReadCrosswordGrids(const PuzzleFile& file, std::span<char> letters, std::span<char> shapes,
+                        PuzzleFile::RowFormat format) {
+    file.ReadRows("BLANKGRID", shapes, format);
+    format.lowerCaseAnswers = true;
+    file.ReadRows("ANSWERGRID", letters, format);
+}
+
+// Gives the number of puzzles that have both their lines.
+template <typename Puzzles>
+int ReadClues(const PuzzleFile& file, Puzzles&& puzzles, std::string_view acrossKeyword = "ACROSS",
+              std::string_view downKeyword = "DOWN") {
+    const int across = file.ForEach(acrossKeyword, puzzles.size(), [&puzzles](int index, Record& record) {
+        puzzles[index].numacrossclues = record.CountedTexts(puzzles[index].acrossclues);
+    });
+    const int down = file.ForEach(downKeyword, puzzles.size(), [&puzzles](int index, Record& record) {
+        puzzles[index].numdownclues = record.CountedTexts(puzzles[index].downclues);
+    });
+    return std::min(across, down);
+}
+
+// One line for each row of the pack's map.
+void ReadCostsAndRewards(const PuzzleFile& file, PackFamily family, std::span<int> costs,
+                         std::span<int> rewards) {
+    const int perLine = FamilyInfo(family).mapColumns;
+    file.ReadNumbers("TOKENCOST", costs, perLine);
+    file.ReadNumbers("SECTIONREWARDS", rewards, perLine);
+}
+
+// The lines run from the last row of the tower's map to the first.
+void ReadTowerTable(const PuzzleFile& file, std::string_view keyword, std::span<int> table) {
+    const int perLine = FamilyInfo(PackFamily::Tower).mapColumns;
+    file.ForEach(keyword, table.size() / perLine, [=](int index, Record& record) {
+        for (int& number : table.last((index + 1) * perLine).first(perLine)) number = record.Number();
+    });
+}
+
+void ReadFirstPackTables(const PuzzleFile& file, Store& store) {
+    file.ForEach("TROPHYDATA", store.trophydata.size(), [&store](int index, Record& record) {
+        trophyData& trophy = store.trophydata[index];
+        trophy.trophynum = index;
+        trophy.collectionnum = record.Number();
+        trophy.collectionname = record.Text();
+        trophy.puzzlenum = record.Number();
+        trophy.word = record.Text();
+    });
+    for (int index = 0; index < trophyCount; ++index) store.trophydata[index].wordnuminwholepuzzle = index;
+
+    file.ForEveryLine("QUESTREWARDS", [&store](Record& record) {
+        for (int& reward : store.questRewards) reward = record.Number();
+    });
+    ReadTowerTable(file, "TOWERCHAPTERS", store.towerchapters);
+    ReadTowerTable(file, "TOWERTOKENCOST", store.towerTokenCostPerPuzzle);
+    ReadTowerTable(file, "TOWERSECTIONREWARDS", store.towersectionRewards);
+}
+
+void ReadThemeMarks(Record& record, std::array<bool, 15>& themed) {
+    Texts<15> marks{};
+    const int count = record.CountedTexts(marks);
+    for (int i = 0; i < count; ++i) themed[i] = marks[i] == "T";
+}
+
+struct PackFiles {
+    PackFamily family = PackFamily::None;
+    void (*load)(std::string_view file, Packs pack) = nullptr;
+    // Later packs append their number.
+    std::string_view name;
+    std::string_view firstName = name;
+};
+
+constexpr PackFiles packFiles[] = {
+    {PackFamily::Raruriz, setupRaruriz, "ZEVK_Raruriz", "ZEVK_Puzzle"},
+    {PackFamily::DailyDiamond, setupNEWDailyDiamondPuzzles, "ZEVK_NEWDailyDiamonds"},
+    {PackFamily::Tower, setupTowerPuzzles, "ZEVK_TowerPuzzles"},
+    {PackFamily::Codewords, setupCodewordPuzzles, "ZEVK_Codewords"},
+    {PackFamily::Quotefalls, setupQuotefallPuzzles, "ZEVK_Quotefalls"},
+    {PackFamily::WordSlide, setupWordSlidePuzzles, "ZEVK_WordSlides"},
+    {PackFamily::SevenWords, setupSevenWordsPuzzles, "ZEVK_SevenWords"},
+    {PackFamily::Cryptograms, setupCryptogramPuzzles, "ZEVK_Cryptograms"},
+};
+
+}  // namespace
+
+void LoadAllPuzzles() {
+    for (const PackFiles& files : packFiles) {
+        const PackFamilyInfo& info = FamilyInfo(files.family);
+        files.load(files.firstName, info.first);
+        for (int slot = 1; slot < info.packCount; ++slot) {
+            files.load(std::string(files.name) + std::to_string(slot + 1), info.first + slot);
+        }
+    }
+    setupDailyDiamonds();
+    setupCrypticPuzzles();
+    setupFactOfTheDayPuzzles();
+    setupMissingLettersPuzzles();
+    setupCrosswordClimberPuzzles();
+    setupDailyThemedCrosswordPuzzles();
+}
+
+void setupRaruriz(std::string_view name, Packs pack) {
+    const PuzzleFile file(name);
+    const Slot slot{PackFamily::Raruriz, pack};
+    Store& store = comp();
+    ReadCrosswordGrids(file, slot(store.gridLetters), slot(store.gridShape), {.width = giantGridWidth});
+    ReadClues(file, slot(store.puzzledata));
+    ReadCostsAndRewards(file, slot.family, slot(store.RarurizTokenCostPerPuzzle),
+                        slot(store.RarurizsectionRewards));
+    if (pack == Packs::RARURIZ1) ReadFirstPackTables(file, store);
+}
+
+void setupNEWDailyDiamondPuzzles(std::string_view name, Packs pack) {
+    const PuzzleFile file(name);
+    const Slot slot{PackFamily::DailyDiamond, pack};
+    Store& store = comp();
+    ReadCrosswordGrids(file, slot(store.NEWDailyDiamondgridLetters), slot(store.NEWDailyDiamondgridShape),
+                       {.width = diamondGridWidth});
+    file.ReadPuzzleCount(store.NumberOfNEWDailyDiamondPuzzles,
+                         ReadClues(file, slot(store.NEWDailyDiamondpuzzledata)));
+    ReadCostsAndRewards(file, slot.family, slot(store.NEWDailyDiamondTokenCostPerPuzzle),
+                        slot(store.NEWDailyDiamondsectionRewards));
+}
+
+void setupDailyDiamonds() {
+    const PuzzleFile file("ZEVK_DailyDiamonds");
+    Store& store = comp();
+    ReadCrosswordGrids(file, store.DDgridLetters, store.DDgridShape, {.width = giantGridWidth});
+    file.ReadPuzzleCount(store.NumberOfDailyDiamondPuzzles, ReadClues(file, store.DDpuzzledata));
+}
+
+void setupTowerPuzzles(std::string_view name, Packs pack) {
+    const PuzzleFile file(name);
+    const Slot slot{PackFamily::Tower, pack};
+    Store& store = comp();
+    ReadCrosswordGrids(file, slot(store.TowergridLetters), slot(store.TowergridShape),
+                       {.width = towerGridWidth});
+    file.ReadPuzzleCount(store.NumberOfTowerPuzzles, ReadClues(file, slot(store.Towerpuzzledata)));
+}
+
+void setupCrypticPuzzles() {
+    const PuzzleFile file("ZEVK_CrypticPuzzles");
+    Store& store = comp();
+    ReadCrosswordGrids(file, store.CrypticgridLetters, store.CrypticgridShape, {.width = crypticGridWidth});
+    file.ReadPuzzleCount(store.NumberOfCrypticPuzzles, ReadClues(file, store.Crypticpuzzledata));
+    ReadClues(file, store.CrypticAltpuzzledata, "ALTACROSS", "ALTDOWN");
+    ReadCostsAndRewards(file, PackFamily::Cryptic, store.CrypticTokenCostPerPuzzle,
+                        store.CrypticsectionRewards);
+}
+
+void setupDailyThemedCrosswordPuzzles() {
+    const PuzzleFile file("ZEVK_DTC");
+    Store& store = comp();
+    const auto readEach = [&](std::string_view keyword, void (*read)(dtcpuzzleData&, Record&)) {
+        return file.ForEach(keyword, maxDTCPuzzles,
+                            [&](int index, Record& record) { read(store.DTCpuzzledata[index], record); });
+    };
+    ReadCrosswordGrids(file, store.DTCgridLetters, store.DTCgridShape,
+                       {.width = dtcGridWidth, .mayBeShort = true});
+    const int dated = readEach("DATE", [](auto& puzzle, Record& record) { puzzle.date = record.Text(); });
+    readEach("TITLE", [](auto& puzzle, Record& record) { puzzle.title = record.Text(); });
+    readEach("BLURB", [](auto& puzzle, Record& record) { puzzle.blurb = record.Text(); });
+    readEach("XPOS", [](auto& puzzle, Record& record) { puzzle.xpos = record.Number(); });
+    readEach("YPOS", [](auto& puzzle, Record& record) { puzzle.ypos = record.Number(); });
+    readEach("ATYPES",
+             [](auto& puzzle, Record& record) { ReadThemeMarks(record, puzzle.acrosscluesthemed); });
+    readEach("DTYPES", [](auto& puzzle, Record& record) { ReadThemeMarks(record, puzzle.downcluesthemed); });
+    file.ReadPuzzleCount(store.NumberOfDTCPuzzles, std::min(dated, ReadClues(file, store.DTCpuzzledata)));
+}
+
+void setupCodewordPuzzles(std::string_view name, Packs pack) {
+    const PuzzleFile file(name);
+    const Slot slot{PackFamily::Codewords, pack};
+    Store& store = comp();
+    file.ReadRows("ANSWERGRID", slot(store.CodewordgridLetters), {.width = codewordGridWidth});
+    file.ReadRows("BLANKGRID", slot(store.CodewordgridShape), {.width = codewordGridWidth});
+    const int puzzles =
+        file.ReadRows("ANSWERORDER", slot(store.CodewordAnswerOrder), {.width = alphabetSize});
+    file.ReadRows("CLUELETTERS", slot(store.CodewordClueLetters), {.width = codewordGivenLetters});
+    file.ReadPuzzleCount(store.NumberOfCodewordPuzzles, puzzles);
+    ReadCostsAndRewards(file, slot.family, slot(store.CodewordTokenCostPerPuzzle),
+                        slot(store.CodewordsectionRewards));
+}
+
+void setupQuotefallPuzzles(std::string_view name, Packs pack) {
+    const PuzzleFile file(name);
+    const Slot slot{PackFamily::Quotefalls, pack};
+    Store& store = comp();
+    file.ReadTexts("AUTHOR", slot(store.Quotefallauthors));
+    file.ReadRows("CLUELETTERS", slot(store.QuotefallgridLetters), {.width = quoteColumns});
+    const int rows = file.ReadRows("ANSWERGRID", slot(store.QuotefallgridShape), {.width = quoteColumns});
+    file.ReadPuzzleCount(store.NumberOfQuotefallPuzzles, rows / quoteRows);
+    ReadCostsAndRewards(file, slot.family, slot(store.QuotefallTokenCostPerPuzzle),
+                        slot(store.QuotefallsectionRewards));
+}
+
+void setupWordSlidePuzzles(std::string_view name, Packs pack) {
+    const PuzzleFile file(name);
+    const Slot slot{PackFamily::WordSlide, pack};
+    Store& store = comp();
+    const int rows = file.ReadRows("ROW", slot(store.WordSlideRawData), {.width = wordSlideSide});
+    file.ReadPuzzleCount(store.NumberOfWordSlidePuzzles, rows / wordSlideSide);
+    ReadCostsAndRewards(file, slot.family, slot(store.WordSlideTokenCostPerPuzzle),
+                        slot(store.WordSlidesectionRewards));
+}
+
+void setupSevenWordsPuzzles(std::string_view name, Packs pack) {
+    const PuzzleFile file(name);
+    const Slot slot{PackFamily::SevenWords, pack};
+    Store& store = comp();
+    file.ReadTexts("CLUES", slot(store.SevenWordsClues));
+    file.ReadTexts("ANSWERS", slot(store.SevenWordsAnswers));
+    file.ReadTexts("TILES", slot(store.SevenWordsTilesString));
+    ReadCostsAndRewards(file, slot.family, slot(store.SevenWordsTokenCostPerPuzzle),
+                        slot(store.SevenWordssectionRewards));
+}
+
+void setupCryptogramPuzzles(std::string_view name, Packs pack) {
+    const PuzzleFile file(name);
+    const Slot slot{PackFamily::Cryptograms, pack};
+    Store& store = comp();
+    file.ReadTexts("PUZZLE", slot(store.CryptogramPuzzle));
+    file.ReadTexts("CODES", slot(store.CryptogramCodes));
+    file.ReadTexts("REVEAL", slot(store.CryptogramReveal));
+    ReadCostsAndRewards(file, slot.family, slot(store.CryptogramTokenCostPerPuzzle),
+                        slot(store.CryptogramsectionRewards));
+}
+
+void setupFactOfTheDayPuzzles() {
+    const PuzzleFile file("ZEVK_FactOfTheDay");
+    Store& store = comp();
+    const int questions = file.ReadTexts("QUESTION", store.FactOfTheDayQuestion);
+    const int answers = file.ReadUpperCaseTexts("ANSWER", store.FactOfTheDayAnswer);
+    file.ReadUpperCaseTexts("WRONGANSWER", store.FactOfTheDayWrongAnswer);
+    file.ReadTexts("EXPLANATION", store.FactOfTheDayExplanation);
+    file.ReadPuzzleCount(store.NumberOfFactOfTheDayPuzzles, std::min(questions, answers));
+}
+
+void setupMissingLettersPuzzles() {
+    const PuzzleFile file("ZEVK_MissingLetters");
+    Store& store = comp();
+    const int questions = file.ReadTexts("QUESTION", store.MissingLettersQuestion);
+    const int answers = file.ReadUpperCaseTexts("ANSWER", store.MissingLettersAnswer);
+    const int clues = file.ReadUpperCaseTexts("CLUE", store.MissingLettersClue);
+    file.ReadPuzzleCount(store.NumberOfMissingLettersPuzzles, std::min({questions, answers, clues}));
+}
+
+void setupCrosswordClimberPuzzles() {
+    const PuzzleFile file("ZEVK_CrosswordClimber");
+    Store& store = comp();
+    store.climberCluesLoaded = file.ForEach("CLUE", maxClimberClues, [&store](int index, Record& record) {
+        store.CrossworcClimberXco[index] = record.Number();
+        store.CrossworcClimberYco[index] = record.Number();
+        store.CrossworcClimberAnswer[index] = record.Text();
+        store.CrossworcClimberClue[index] = record.Text();
+    });
+}
+
+}  // namespace TextDataCreator
