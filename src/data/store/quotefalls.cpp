@@ -38,7 +38,8 @@ std::string JoinRows(int puzzle) {
 }
 
 bool IsTheWordI(const std::string& line, int index) {
-    return Upper(line[index]) == 'I' && At(line, index - 1, ' ') == ' ' && At(line, index + 1, ' ') == ' ';
+    return Upper(line[index]) == 'I' && At(line, index - 1, ' ') == ' ' &&
+           SortsBeforeLetters(At(line, index + 1, ' '));
 }
 
 }  // namespace
