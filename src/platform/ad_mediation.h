@@ -37,6 +37,8 @@ struct AdInfo {
     std::string networkName;
     std::string networkPlacement;
     double revenue = 0;  // US dollars.
+    std::string creativeIdentifier;
+    std::string dspName;
 };
 
 struct AdError {

@@ -52,7 +52,7 @@ private:
 
     struct Press {
         int fingerId = 0;
-        Vec2 start{0};
+        Vec2 last{0};  // Where it began, or where it has dragged the area to.
         Handle<Button> button;
         Handle<ScrollArea> area;
         bool dragging = false;
