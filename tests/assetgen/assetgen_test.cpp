@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "assetgen/atlas.h"
+#include "assetgen/font.h"
+
+namespace assetgen {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* drawings = R"(<svg>
+  <palette red="#ff0000" lime="#00ff00"/>
+  <symbol id="Block" c="red"><rect x="{-w/2}" y="{-h/2}" width="{w}" height="{h}" fill="{c}"/></symbol>
+  <symbol id="Spot" box="10"><Block w="5" h="5" c="lime"/></symbol>
+  <symbol id="Blank"><Block if="0"/></symbol>
+  <symbol id="Loop"><Loop/></symbol>
+</svg>)";
+
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("assetgen-" + std::to_string(getpid()));
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+};
+
+Sheet Build(const std::string& lines) {
+    const ScratchFolder folder;
+    WriteText(drawings, folder.path / "drawings.svg");
+    WriteText("use drawings.svg\nsheet 64x64 in 128x128\n" + lines, folder.path / "table.txt");
+    return BuildAtlas(ReadTable(folder.path / "table.txt"), "table.png");
+}
+
+// The pixel at an offset, in pixels, from the top left corner that the description gives for a frame.
+Pixel PixelOf(const Sheet& atlas, const char* name, int x, int y) {
+    const auto frame = nlohmann::json::parse(atlas.description).at("frames").at(name).at("frame");
+    return atlas.picture.At(frame["x"].get<int>() * 2 + x, frame["y"].get<int>() * 2 + y);
+}
+
+TEST(Formulas, GiveTheirValues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{1+2*3} {(1+2)*3} {8-2-1} {-w/4}", "7 9 5 -2.5"},
+        {"{if(w%3=1,5,6)}{if(w<3,5,6)}", "56"},
+        {"Fire {two(w-3)} {pick(words,4)}", "Fire 07 b"},
+        {"{mix(#000000,#ff0000,20)} {alpha(#102030,0)}", "#330000ff #10203000"},
+    };
+    Definitions definitions;
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(Interpolate(text, {{"w", "10"}, {"words", "a b c"}}, definitions), value);
+    }
+}
+
+TEST(Atlas, FramesLieWhereTheDescriptionSaysWithTheirEdgesCarriedOn) {
+    const Sheet atlas = Build(
+        "@tints c=red\n@tints c=lime\n@tints c=red\n"
+        "Block{n} | 10x6 | Block | @tints if {n<3}\nSpot | 20x20 | Spot\n");
+    const Pixel red{255, 0, 0, 255};
+    const Pixel lime{0, 255, 0, 255};
+    EXPECT_EQ(nlohmann::json::parse(atlas.description)["frames"].size(), 3u);
+    EXPECT_EQ(PixelOf(atlas, "Block1.png", -8, -8), red);
+    EXPECT_EQ(PixelOf(atlas, "Block1.png", 27, 19), red);
+    EXPECT_EQ(PixelOf(atlas, "Block2.png", -8, -8), lime);
+    EXPECT_EQ(PixelOf(atlas, "Spot.png", 10, 10), lime);
+    EXPECT_EQ(PixelOf(atlas, "Spot.png", 9, 10), (Pixel{0, 255, 0, 0}));
+}
+
+TEST(Atlas, FaultsStopTheBuildAndAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A | 8x8 | Blank", "A.png: the frame is empty"},
+        {"A{n} | 30x30 | Block | 1..2", "sheet is full"},
+        {"A | 8x8 | Block\nA | 9x9 | Block", "table.txt:4: A.png is listed twice"},
+        {"A | 8 | Block", "not a size"},
+        {"A | 8x8 | Blok", "no drawing Blok"},
+        {"A | 8x8 | Loop", "draws itself"},
+        {"A | 8x8 | Block c={tint}", "'tint' has no value"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { Build(fault.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
+    }
+}
+
+TEST(Font, CapitalsSitWhereTheLayoutsExpectThem) {
+    const Sheet font = BuildFont("main.png");
+    const std::size_t line = font.description.find("char id=72 ");
+    ASSERT_NE(line, std::string::npos);
+    int x = 0, y = 0, width = 0, height = 0, top = 0;
+    ASSERT_EQ(
+        std::sscanf(&font.description[line], "char id=72 x=%d y=%d width=%d height=%d xoffset=%*d yoffset=%d",
+                    &x, &y, &width, &height, &top),
+        5);
+    EXPECT_NEAR(top + height / 2.0, 49, 1);
+    EXPECT_EQ(font.picture.At(2 * x + width, 2 * y + height).a, 255) << "the bar of the H";
+    EXPECT_EQ(font.picture.At(2 * x + width, 2 * y + height / 3).a, 0) << "the gap above it";
+    EXPECT_THAT(font.description, HasSubstr("char id=32 "));
+}
+
+}  // namespace
+}  // namespace assetgen
