@@ -51,6 +51,7 @@ std::shared_ptr<Texture> BakeFonts(ImFontAtlas& atlas) {
 void SetLook(ImGuiStyle& style) {
     style.WindowPadding = style.ItemSpacing = {0, 0};
     style.WindowBorderSize = 0;
+    style.FrameBorderSize = 1;
     style.FrameRounding = style.ScrollbarRounding = 4;
     style.DisabledAlpha = 1;
     style.GrabMinSize = 32;

@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "engine/gui/internal.h"
+#include "engine/input.h"
 
 namespace engine::gui {
 
 using namespace internal;
+
+constexpr float kWheelStepsPerPage = 10;
 
 PassState internal::state;
 
@@ -71,6 +74,9 @@ ScrollView::ScrollView(Vec2& scroll, Size size) {
     ImGui::SetNextWindowScroll({0, scroll.y});
     ImGui::BeginChild(static_cast<ImGuiID>(++state.nextId), {cell.width, cell.height});
     scroll.y = ImGui::GetScrollY();
+    if (const float steps = input::WheelSteps(); steps != 0) {
+        scroll.y = std::max(scroll.y - steps * cell.height / kWheelStepsPerPage, 0.0f);
+    }
 }
 
 ScrollView::~ScrollView() {

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "platform/device.h"
 #include "support/devpanel/control_panel.h"
 #include "support/devpanel/cp.h"
 #include "support/devpanel/pages/fact_sheet.h"
@@ -22,6 +23,7 @@ constexpr const char* kReachabilityNames[] = {"NotReachable", "ReachableViaCarri
                                               "ReachableViaLocalAreaNetwork"};
 
 std::string StaticInfo(const std::string& loadingPriority) {
+    const auto& device = platform::Get<platform::Device>();
     FactSheet facts;
     facts.Add("backgroundLoadingPriority", loadingPriority);
     facts.Add("buildGUID", VCSRevision::Value());
@@ -29,9 +31,9 @@ std::string StaticInfo(const std::string& loadingPriority) {
     facts.Add("companyName", FactSheet::kNotReported);
     facts.Add("consoleLogPath", FactSheet::kNotReported);
     facts.AddPath("dataPath", engine::AssetsFolder());
-    facts.Add("identifier", "brimvast");
-    facts.Add("installerName", FactSheet::kNotReported);
-    facts.Add("installMode", FactSheet::kNotReported);
+    facts.Add("identifier", device.PackageId());
+    facts.Add("installerName", device.InstallerName());
+    facts.Add("installMode", platform::NameOf(device.GetInstallMode()));
     facts.Add("isMobilePlatform", kIsMobilePlatform);
     facts.AddPath("persistentDataPath", engine::PersistentFolder());
     facts.Add("platform", "Linux");
@@ -65,7 +67,13 @@ ApplicationControlPanel::~ApplicationControlPanel() {
 }
 
 void ApplicationControlPanel::Init(Page) {
-    advertisingIdError = "This system has no advertising identifier";
+    platform::Get<platform::Device>().RequestAdvertisingId(
+        [page = engine::Handle(this)](const std::string& id, bool tracking, const std::string& error) {
+            if (!page) return;
+            page->advertisingId = id;
+            page->trackingEnabled = tracking;
+            page->advertisingIdError = error;
+        });
     application::DeepLinkActivated().Unsubscribe(deepLinks);
     deepLinks = application::DeepLinkActivated().Subscribe(
         [this](const std::string& link) { deepLinkActivated = link; });

@@ -1,0 +1,107 @@
+#include "support/download.h"
+
+#include "engine/clock.h"
+#include "engine/scenes.h"
+#include "harness/engine_test.h"
+#include "harness/loopback_server.h"
+#include "support/coroutines.h"
+
+namespace {
+
+using Results = std::vector<std::string>;
+
+class DownloadTest : public EngineTest {
+protected:
+    DownloadTest() {
+        server.Serve("/text", "\xEF\xBB\xBFhello");
+        server.Stall("/stall");
+    }
+
+    void Begin(const std::string& path, float timeout = 0, std::function<void()> then = {}) {
+        Download::BeginDownload(
+            server.Url(path), timeout, path,
+            [this, then](bool ok, const engine::WebRequest* request, const std::any& context) {
+                results.push_back(std::any_cast<std::string>(context) + (ok ? " ok " : " failed ") +
+                                  (request ? std::to_string(request->status()) : "none"));
+                if (then) then();
+            });
+    }
+
+    bool WaitForResults(size_t count) {
+        return StepUntil([&] { return results.size() >= count; });
+    }
+
+    LoopbackServer server;
+    Results results;
+};
+
+TEST_F(DownloadTest, RunsOneAtATimeAndSurvivesASceneLoad) {
+    Begin("/text", 0, [this] { Begin("/from-callback"); });
+    Begin("/second");
+    engine::scenes::Register("Next", [] {});
+    engine::scenes::Load("Next");
+    ASSERT_TRUE(WaitForResults(1));
+    Begin("/missing");
+    ASSERT_TRUE(WaitForResults(2));
+    Step();
+
+    EXPECT_EQ(results, (Results{"/text ok 200", "/missing failed 404"}));
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(engine::scenes::Find<Surrogate>(), nullptr);
+}
+
+TEST_F(DownloadTest, TimesOutInRealTimeAndMayBeRetriedFromTheCallback) {
+    engine::SetTimeScale(0);
+    Begin("/stall", 10, [this] { Begin("/text"); });
+    runtime->Step(9.9f);
+    EXPECT_TRUE(results.empty());
+    runtime->Step(0.2f);
+    EXPECT_EQ(results, Results{"/stall failed none"});
+    ASSERT_TRUE(WaitForResults(2));
+    EXPECT_EQ(results[1], "/text ok 200");
+}
+
+TEST_F(DownloadTest, ABodyThatCannotBeTakenInIsAFailure) {
+    server.Serve("/huge", std::string(129 << 20, 'x'));
+    Begin("/huge");
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }, 3600));
+    EXPECT_TRUE(results[0].starts_with("/huge failed")) << results[0];
+}
+
+TEST_F(DownloadTest, AThrowingCallbackDoesNotBlockLaterDownloads) {
+    Begin("/text", 0, [] { throw std::runtime_error("broken"); });
+    ASSERT_TRUE(WaitForResults(1));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    Begin("/text");
+    EXPECT_TRUE(WaitForResults(2));
+}
+
+TEST_F(DownloadTest, HelpersPassTheBodyOrLogAndPassNone) {
+    const auto keep = [this](std::optional<std::string> body) { results.push_back(body.value_or("none")); };
+    Coroutines::surrogate().StartRoutine(DownloadHelper::DownloadText(server.Url("/text"), keep));
+    ASSERT_TRUE(WaitForResults(1));
+    Coroutines::surrogate().StartRoutine(DownloadHelper::DownloadBytes(server.Url("/text"), keep));
+    ASSERT_TRUE(WaitForResults(2));
+    Coroutines::surrogate().StartRoutine(DownloadHelper::DownloadText(server.Url("/missing"), keep));
+    ASSERT_TRUE(WaitForResults(3));
+
+    EXPECT_EQ(results, (Results{"hello", "\xEF\xBB\xBFhello", "none"}));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(DownloadTest, TheUnscaledWaitIgnoresPausesAndSceneLoads) {
+    int calls = 0;
+    Coroutines::surrogate().StartRoutine(Coroutines::WaitForSecondsUnscaledThenDoAction(0, [&] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+
+    Coroutines::surrogate().StartRoutine(Coroutines::WaitForSecondsUnscaledThenDoAction(1, [&] { ++calls; }));
+    engine::SetTimeScale(0);
+    engine::scenes::Register("Next", [] {});
+    engine::scenes::Load("Next");
+    Step(55);
+    EXPECT_EQ(calls, 1);
+    Step(10);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

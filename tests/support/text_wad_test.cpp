@@ -1,0 +1,47 @@
+#include "support/text_wad.h"
+
+#include "engine/text.h"
+#include "harness/engine_test.h"
+
+namespace {
+
+using TextWadTest = EngineTest;
+
+// Parts are written with '|' between them, and a text's checksum is its length.
+std::optional<TextWad::Entries> Parse(std::string_view parts) {
+    return TextWad::ParseWad(engine::ReplaceAll(parts, "|", TextWad::DefaultSeparator),
+                             TextWad::DefaultSeparator,
+                             [](std::string_view text) { return static_cast<std::uint32_t>(text.size()); });
+}
+
+TEST(Checksum, SumsUtf16UnitsByPosition) {
+    EXPECT_EQ(TextWad::Checksum("abc", 1, 0, 0, 1), 299u);
+    EXPECT_EQ(TextWad::Checksum("abc", 2, 10, 3, 5), 1855u);
+    EXPECT_EQ(TextWad::Checksum("", 2, 10, 3, 5), 0u);
+    EXPECT_EQ(TextWad::Checksum("\U0001F600", 1, 0, 0, 1), 2u + 0xDE00);
+}
+
+TEST_F(TextWadTest, ReadsCountedEntriesAndIgnoresEmptyPartsAndTheRest) {
+    const TextWad::Entries expected = {{"version", "7"}, {"count", "2"}, {"a", "x\ty\n"}, {"b", "z"}};
+    EXPECT_EQ(Parse("|7| +2 |a|x\ty\n|4||b|z|1|left over"), expected);
+    EXPECT_EQ(Parse("7|0")->size(), 2u);
+}
+
+TEST_F(TextWadTest, TheDefaultChecksumRejectsSwappedLettersSilently) {
+    const auto wad = [](const std::string& text) {
+        return "1\n####\n1\n####\na\n####\n" + text + "\n####\n" +
+               std::to_string(TextWad::DefaultChecksumFunc("form"));
+    };
+    EXPECT_TRUE(TextWad::ParseWad(wad("form")));
+    EXPECT_FALSE(TextWad::ParseWad(wad("from")));
+}
+
+TEST_F(TextWadTest, MalformedContainersAreRejectedWithOneError) {
+    for (const char* parts : {"", "7", "7|two", "7|-5", "7|2147483647|a|x|1", "7|1|a|x", "7|1|a|x|1x",
+                              "7|1|a|x|4294967297", "7|2|a|x|1|a|y|1", "7|1|version|x|1", "7\r\n####\r\n0"}) {
+        EXPECT_FALSE(Parse(parts)) << parts;
+        EXPECT_EQ(TakeErrors().size(), 1u) << parts;
+    }
+}
+
+}  // namespace
