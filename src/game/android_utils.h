@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/build_identity.h"
+
 namespace AndroidUtils {
 
 inline constexpr std::string_view bundleid = "com.lumbrel.zevk";
-inline constexpr bool isAmazonBuild = false;
 
 inline bool fromBoot = true;
 inline bool fromLBorAchievements = false;

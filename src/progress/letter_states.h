@@ -17,6 +17,7 @@ inline constexpr int WordSlideMarkRight = 0x40;
 inline constexpr int WordSlideMarkWrong = 0x80;
 // The entry of a quotefall cell that takes no letter.
 inline constexpr int QuotefallNoLetter = 128;
+inline constexpr int QuotefallLetterBits = 0x7F;
 inline constexpr int SevenWordsHinted = 1;
 inline constexpr int SevenWordsSolved = 3;
 

@@ -1,5 +1,5 @@
 // Whether a puzzle is not started, started or complete. Statuses are derived from the solved squares and
-// letter states, and are rebuilt by every load. A puzzle off its pack's map reads as not started.
+// letter states, and are rebuilt by every load.
 #pragma once
 
 #include "data/packs.h"
@@ -17,6 +17,8 @@ inline int LastThemedPuzzleCompleted = 0;
 // The cache of GetNumberOfSectionsCompleted; -1 while stale.
 inline int numcompleted = -1;
 
+// A negative number reads as not started. So does one past the end of a giant or tower pack; in the other
+// packs that reads puzzle 0.
 int StatusOf(Packs pack, int pnum);
 // Of the active pack. The daily single puzzles ignore the number.
 int GetStatusOfThisPuzzle(int pnum);
@@ -30,6 +32,8 @@ bool SeeIfOnlyInitialPuzzlesOpen();
 // Recomputes the puzzle at this map column and row of the active pack; for the daily themed crossword, the
 // current puzzle. A crossword that is being replayed keeps its status. A cryptogram must be prepared.
 void UpdateStatusOfThisPuzzle(int gx, int gy);
+// The same for the position held in playState.
+void UpdateStatusOfCurrentPuzzle();
 // The same in any pack of a family, replay or not.
 void UpdateStatusIn(Packs pack, int gx, int gy);
 // Recomputes every puzzle of the active pack. It prepares each cryptogram in turn.

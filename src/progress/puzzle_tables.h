@@ -31,9 +31,13 @@ inline constexpr int MAXLETTERSINNEWDAILYDIAMOND = 110 * 110;
 inline constexpr int MAXLETTERSINCRYPTIC = 130 * 130;
 inline constexpr int MAXLETTERSINDTC = 650 * 650;
 
+// A word slide is filled from the border that surrounds it.
+inline constexpr int WordSlideSide = 6;
+inline constexpr int WordSlideBoardSquares = 8 * 8;
+
 // Entries that one puzzle takes in its family's letter table.
 inline constexpr int CodewordNumbers = 26;
-inline constexpr int WordSlideSlots = 6 * 6;
+inline constexpr int WordSlideSlots = WordSlideSide * WordSlideSide;
 inline constexpr int QuoteCells = 15 * 5;
 inline constexpr int SevenWordsWords = 7;
 

@@ -14,7 +14,8 @@ inline int longeststreak = 0;
 inline int ownastreaksave = 0;
 inline bool NeedToShowStreak = false;
 
-// The day of the reward chain, 0 to 5.
+// The day of the reward chain, from 0 to the last.
+inline constexpr int LastRewardDay = 5;
 inline int TodaysDayNum = 0;
 // In the form of TodaysPlayDate.
 inline int LastPlayDate = 0;

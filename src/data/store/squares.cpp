@@ -80,6 +80,10 @@ char getLetter(int num) {
     return At(ActiveGrid().letters, num, noLetter);
 }
 
+std::span<const char> ActiveLetters() {
+    return ActiveGrid().letters;
+}
+
 char getGridShapeCharacter(int num) {
     return AnyWordSlide() ? wordSlideShape : At(ActiveGrid().shapes, num, openSquare);
 }

@@ -2,6 +2,8 @@
 // row * side + column within the current section.
 #pragma once
 
+#include <span>
+
 namespace TextDataCreator {
 
 // Shape characters. Any other is a clue code: 'A' where clue 1 starts, 'B' for clue 2 and so on.
@@ -14,6 +16,8 @@ constexpr int ClueNumberOfCode(int code) {
 
 // The answer letter, or '*' for a block. 'A' outside the pack and in modes that have no grid.
 char getLetter(int num);
+// All of getLetter at once for a crossword pack, for loops over many squares.
+std::span<const char> ActiveLetters();
 // '-' outside the pack and in modes that have no grid; always 'Q' in a word slide.
 char getGridShapeCharacter(int num);
 
