@@ -21,6 +21,15 @@ enum class VerticalAnchor { Centre, Bottom, Top };
 enum class Alignment { FlushLeft, Centered, FlushRight, Justified };
 enum class Orientation { Horizontal, Vertical };
 
+// How much of a control lies before its position: to the left of it, or below it.
+constexpr float ShareBefore(HorizontalAnchor anchor) {
+    return anchor == HorizontalAnchor::Left ? 0 : anchor == HorizontalAnchor::Right ? 1 : 0.5f;
+}
+
+constexpr float ShareBefore(VerticalAnchor anchor) {
+    return anchor == VerticalAnchor::Bottom ? 0 : anchor == VerticalAnchor::Top ? 1 : 0.5f;
+}
+
 // Margins around a touch rectangle: positive values grow it, negative ones shrink it.
 struct TouchOffset {
     constexpr TouchOffset() = default;

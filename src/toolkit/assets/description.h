@@ -20,4 +20,10 @@ std::unique_ptr<Description> BuildDescription(const engine::TextAsset& source) {
     }
 }
 
+// Double-resolution variants ("NAME@2x") are never loaded.
+template <typename T>
+std::shared_ptr<T> LoadPlain(std::shared_ptr<T> (*load)(const std::string&), const std::string& name) {
+    return name.find("@2x") == std::string::npos ? load(name) : nullptr;
+}
+
 }  // namespace Nui

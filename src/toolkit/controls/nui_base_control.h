@@ -138,9 +138,10 @@ protected:
 
     bool blocked() const { return m_Hidden || m_Disabled || m_Locked; }
 
-    // The anchored quad in world space, along the node's axes or along the given ones.
+    // The scaled size, placed around the origin by the anchors.
+    Rect AnchoredRect() const;
+    // That rectangle in world space: turned with the node, and shifted by the anchor offset.
     Nui::Quad CalculatePositions() const;
-    Nui::Quad AnchoredQuad(Vec2 right, Vec2 up) const;
 
     // Gives the control its touch box, which follows the layer's camera through SyncTouchBoxes.
     TouchBox& AddTouchBox();

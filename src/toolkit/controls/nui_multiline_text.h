@@ -34,7 +34,7 @@ protected:
 private:
     void DistributeLines();
     void LayOutLines(const FontSheet& font);
-    float LineWidth(const NuiText& line, const FontSheet& font) const;
+    float LineWidth(const NuiText& line) const;
 
     std::vector<NuiText*> m_TextControls;
     int m_NumLines = 0;

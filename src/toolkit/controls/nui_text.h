@@ -16,6 +16,7 @@ public:
                            std::string_view text, float scale, Color colour, float depth);
 
     const std::string& text() const { return m_Text; }
+    std::u16string_view units() const { return m_Units; }
     void SetText(std::string_view text);
 
     // Extra advance after each character, in font pixels.

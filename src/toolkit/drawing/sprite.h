@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "toolkit/geometry.h"
@@ -83,5 +85,7 @@ namespace SpriteExtensions {
 Vec2 GetMin(const SPRITE& sprite);
 Vec2 GetMax(const SPRITE& sprite);
 Rect GetRect(const SPRITE& sprite);
+// Around all the shown sprites; none when there are none. Empty places are skipped.
+std::optional<Rect> GetShownRect(std::span<SPRITE* const> sprites);
 
 }  // namespace SpriteExtensions

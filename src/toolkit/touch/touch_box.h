@@ -46,6 +46,7 @@ public:
 
 private:
     bool Inside(const CustomTouch& touch) const { return m_Rect.Contains(touch.position * m_HalfOrthoSize); }
+    bool FingerHasGone(std::span<const CustomTouch> snapshot) const;
     void Follow(const CustomTouch& touch);
     void TriggerEvent(const TouchEvent& event, CustomTouch touch) { event.Raise(*this, touch); }
 
