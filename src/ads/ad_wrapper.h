@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/subscriptions.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class AdWrapper : public engine::Component, public IControlPanelDrawer {
@@ -43,6 +44,8 @@ protected:
     void OnDestroy() override { Instance = nullptr; }
 
 private:
+    static inline const DevLogger DL{"AdWrapper"};
+
     engine::Routine WaitForMediation();
     engine::Routine ALMBannerCR();
     bool CanReachMediation() const;

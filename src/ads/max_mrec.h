@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/subscriptions.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class MaxMRec : public engine::Component, public IControlPanelDrawer {
@@ -39,6 +40,8 @@ protected:
     void OnDestroy() override { Instance = nullptr; }
 
 private:
+    static inline const DevLogger DL{"MaxMRec"};
+
     engine::Routine WaitForMediation();
     engine::Routine Load();
     engine::Vec2 PositionFor(float factor) const;

@@ -149,6 +149,11 @@ bool OpenUrl(const std::string& url) {
     return !Window::Visible() || LaunchBrowser(url);
 }
 
+Event<>& Ending() {
+    static Event<> ending;
+    return ending;
+}
+
 void Post(std::function<void()> call, float afterSeconds) {
     const std::lock_guard lock(postedLock);
     posted.push_back({std::move(call), afterSeconds});
@@ -175,6 +180,7 @@ void Reset() {
     status = {};
     deepLinkActivated.Clear();
     urlOpened.Clear();
+    Ending().Clear();
     const std::lock_guard lock(postedLock);
     posted.clear();
 }

@@ -79,6 +79,10 @@ bool HasFocus();
 void Quit();
 bool QuitRequested();
 
+// Raised as the engine goes down, once every node is gone. Whatever else holds overlays or assets lets go
+// now.
+Event<>& Ending();
+
 // The link that the game was last opened with, or empty.
 const std::string& LaunchUrl();
 Event<const std::string&>& DeepLinkActivated();

@@ -132,6 +132,7 @@ Runtime::~Runtime() {
     World::Get().routines.ResumeAtEndOfFrame();
     prefs::Commit();
     scenes::Reset();
+    application::Ending().Raise();
     prefs::Close();
     resources::Clear();
     CloseAudioDevice();

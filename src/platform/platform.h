@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/application.h"
+
 namespace platform {
 
 // Base of the service interfaces, which are neither copied nor moved.
@@ -28,12 +30,14 @@ template <class Interface>
 inline std::unique_ptr<Interface> installed;
 }
 
-// Replaces the implementation of `Interface` with a new `Implementation`, and returns that.
+// Replaces the implementation of `Interface` with a new `Implementation`, and returns that. It lasts until
+// the engine goes down.
 template <class Interface, class Implementation, class... Arguments>
 Implementation& Install(Arguments&&... arguments) {
     auto service = std::make_unique<Implementation>(std::forward<Arguments>(arguments)...);
     Implementation& result = *service;
     detail::installed<Interface> = std::move(service);
+    engine::application::Ending().Subscribe([] { detail::installed<Interface>.reset(); });
     return result;
 }
 

@@ -46,4 +46,12 @@ struct AdBank {
     int Count() const { return static_cast<int>(units.size()); }
 
     void AddRevenue(const platform::AdInfo& ad);
+
+    // Makes an SDK listener that hands `handler` the unit in place of its id, and ignores other ids.
+    template <typename Handler>
+    auto ForOwnUnits(Handler handler) {
+        return [this, handler](const std::string& id, const auto&... details) {
+            if (AdStatus* unit = Find(id)) handler(*unit, details...);
+        };
+    }
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ads/mediation/full_screen_bank.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class ALMPage;
@@ -159,6 +160,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void OnDevLoggerLogged(engine::LogType type, std::string_view text);
+    static inline const DevLogger DL{"ALM", {}, OnDevLoggerLogged};
+
     friend class ALMPage;
 
     engine::Routine Initialise();

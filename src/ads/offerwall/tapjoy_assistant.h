@@ -33,5 +33,5 @@ protected:
 
 private:
     engine::Routine KeepFetched();
-    engine::Routine Visit(std::size_t index);
+    static engine::Routine Request(Placement placement);
 };

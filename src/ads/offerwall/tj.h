@@ -11,6 +11,7 @@
 
 #include "ads/offerwall/offerwall_client.h"
 #include "engine/component.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class TJPage;
@@ -82,6 +83,9 @@ protected:
     void OnDestroy() override { Instance = nullptr; }
 
 private:
+    static void OnDevLoggerLogged(engine::LogType type, std::string_view text);
+    static inline const DevLogger DL{"TJ", {}, OnDevLoggerLogged};
+
     engine::Routine ConnectAfterConsent();
 
     Settings settings;

@@ -6,16 +6,18 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kPanelCorner = 40;
-constexpr float kButtonCorner = 36;
+constexpr float kPanelCorner = 56;
+constexpr float kButtonCorner = 44;
 constexpr float kCaptionMargin = 12;
 constexpr Vec2 kCloseSize{72, 72};
-constexpr Vec2 kCloseOffset{-16, -16};
+constexpr Vec2 kCloseOffset{-22, -22};
 
 }  // namespace
 
 Image& AddPanel(Element& parent, const Layout& where, Color colour) {
-    auto& panel = parent.Add<Image>(where, colour, resources::LoadTexture("images/panel"));
+    const bool cream = colour == kPaper;
+    auto& panel = parent.Add<Image>(where, cream ? kWhite : colour,
+                                    resources::LoadTexture(cream ? "images/panel" : "images/button"));
     panel.cornerSize = kPanelCorner;
     return panel;
 }

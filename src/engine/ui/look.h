@@ -8,12 +8,12 @@
 
 namespace engine::ui {
 
-inline constexpr Color kInk = Color::FromBytes(38, 50, 72);
-inline constexpr Color kFaintInk = Color::FromBytes(104, 114, 132);
-inline constexpr Color kPaper = Color::FromBytes(255, 250, 238);
-inline constexpr Color kTile = Color::FromBytes(240, 230, 208);
-inline constexpr Color kAccent = Color::FromBytes(33, 117, 156);
-inline constexpr Color kGo = Color::FromBytes(62, 160, 92);
+inline constexpr Color kInk = Color::FromBytes(28, 42, 77);
+inline constexpr Color kFaintInk = Color::FromBytes(107, 120, 145);
+inline constexpr Color kPaper = Color::FromBytes(255, 248, 232);
+inline constexpr Color kTile = Color::FromBytes(243, 223, 182);
+inline constexpr Color kAccent = Color::FromBytes(46, 124, 173);
+inline constexpr Color kGo = Color::FromBytes(63, 174, 73);
 inline constexpr Color kDim = Color::FromBytes(14, 22, 40, 200);
 
 inline constexpr TextStyle kTitleStyle{.fontSize = 46, .colour = kInk};
@@ -21,7 +21,7 @@ inline constexpr TextStyle kBodyStyle{.fontSize = 30, .colour = kInk};
 inline constexpr TextStyle kParagraphStyle{30, kInk, Align::Start, Align::Start};
 inline constexpr TextStyle kNoteStyle{.fontSize = 22, .colour = kFaintInk};
 
-// A rounded rectangle.
+// A cream plate, or in any other colour a plain one.
 Image& AddPanel(Element& parent, const Layout& where, Color colour = kPaper);
 
 // A rounded button with a white caption. `onClick` may be empty.
