@@ -32,7 +32,8 @@ struct SavedValue {
 constexpr int halfVolume = FullVolume / 2;
 constexpr Range eventNumbers{
     -1, std::tuple_size_v<decltype(EventState::rewards)> / EventState::rewardValuesPerEvent - 1};
-constexpr Range threeJigsawEventNumbers{-1, 49};
+constexpr int mostThreeJigsawEvents = 50;
+constexpr Range threeJigsawEventNumbers{-1, mostThreeJigsawEvents - 1};
 
 constexpr SavedValue currencyValues[] = {
     {"Coins", &Coins},

@@ -1,0 +1,125 @@
+// Coins, the catalogue, sales, gifts and prizes.
+#include "data/data.h"
+#include "engine/files.h"
+#include "progress/exchange.h"
+#include "progress/progress_test.h"
+
+namespace {
+
+class Shop : public ProgressTest {
+protected:
+    static std::string Row(std::string_view kind, std::string_view tier, std::string_view amount) {
+        return fmt::format("#\t{}\t{}\tGBP\titem\t{}\t20\tfirstMess\tsecondMess\n", kind, tier, amount);
+    }
+
+    Exchange& shop = *Exchange::m_component;
+};
+
+TEST_F(Shop, ASpendShowsAtOnceAndARewardCountsUp) {
+    SpendCoins(30);
+    EXPECT_THAT((std::array{Coins, coinsshowing, TotalCoinsSpent}), ElementsAre(70, 70, 30));
+    IncreaseCoins(10);
+    GiveGiftCoins(5);
+    EXPECT_THAT((std::array{Coins, coinsshowing, lastCoinsReward, TotalCoinsWon}),
+                ElementsAre(85, 80, 5, 15));
+    EXPECT_THAT(heard.Take(), ElementsAre("quest 19"));
+    EXPECT_EQ(NeedtoSave, SAVE_CURRENCY);
+}
+
+TEST_F(Shop, PacksAreNumberedWithinTheirKind) {
+    shop.Parse("heading\n" + Row("Buy_Coins", "TIER2", "many") + Row("Buy_Tokens", "TIER12", "3") +
+               Row("Other", "TIER1", "1") + Row("Buy_Coins", "T", "100"));
+    EXPECT_THAT((std::array{shop.numItems, shop.numCoinItems, shop.numTokenItems, shop.numSpecialItems}),
+                ElementsAre(4, 2, 1, 0));
+    EXPECT_EQ(shop.GetBaseAmountForCoinsPackNumber(0), 0);
+    EXPECT_EQ(shop.GetCoinsForItemNumber(1), 120);
+    EXPECT_EQ(shop.GetIntegerPriceTierForTokensPackNumber(0), 12);
+    EXPECT_EQ(shop.GetIntegerPriceTierForCoinsPackNumber(1), 1);
+    EXPECT_EQ(shop.GetPriceTierForSpecialsPackNumber(0), "TIER1");
+    EXPECT_EQ(shop.GetItemNameForTokenNumber(0, 1), "secondMess");
+    EXPECT_EQ(shop.GetItemNameForTokenNumber(0, 2), "");
+}
+
+TEST_F(Shop, ShortAndSurplusRowsAreSkipped) {
+    std::string text = "#\tBuy_Tokens\tTIER1\n";
+    for (int row = 0; row < 21; ++row) text += Row("Buy_Coins", "TIER1", "5");
+    shop.Parse(text);
+    EXPECT_EQ(shop.numCoinItems, 20);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(Shop, ASaleRunsThroughItsLastDayUnlessAnOfferIsOn) {
+    shop.Parse(Row("Buy_Coins", "TIER1", "100"));
+    Configure("SaleOn\t1\nSaleStartDate\t20270102\nSaleEndDate\t20270131\nCoinsExtra\t33");
+    for (const auto& [day, coins] : {std::pair{0, 120}, {1, 159}, {30, 159}, {31, 120}}) {
+        engine::SimulateWallClock(engine::DateTime(2027, 1, 1).AddDays(day));
+        SetupSaleIfRequired();
+        EXPECT_EQ(shop.GetCoinsForItemNumber(0), coins) << day;
+        EXPECT_FALSE(TokensOnSale);
+    }
+    SetClock(2027, 1, 15);
+    StoreSetting(CoinsOnSpecialOffer, 1);
+    CoinsExtraPercentage = 50;
+    SaveAndReload();
+    EXPECT_FALSE(CoinsOnSale);
+    EXPECT_EQ(shop.GetCoinsForItemNumber(0), 180);
+}
+
+TEST_F(Shop, RemoteValuesOverrideTheConfigurationAndChooseTheCatalogue) {
+    const engine::TempFolder files;
+    engine::ReplaceFile(files.path() + "/ZEVK_Exchange.txt", Row("Buy_Coins", "TIER1", "1"));
+    engine::ReplaceFile(files.path() + "/ZEVK_Exchange_B.txt", Row("Buy_Coins", "TIER1", "2"));
+    Data::dataAsset().android = DataListAsset::FromFolder("words", files.path());
+    Configure("InitialCoins\t40\nInitialTokens\t7");
+
+    DealWithRemoteConfig();
+    EXPECT_THAT((std::array{InitialCoins, InitialTokens, shop.GetItemBaseAmount(0)}), ElementsAre(40, 7, 1));
+    heard.remote = {{"InitialCoins", (1LL << 32) + 100}, {"UltraStore", 1}};
+    DealWithRemoteConfig();
+    EXPECT_THAT((std::array{InitialCoins, InitialTokens, shop.GetItemBaseAmount(0)}), ElementsAre(100, 7, 2));
+}
+
+TEST_F(Shop, AGiftIsAcceptedOnce) {
+    for (int gift = 0; gift < 11; ++gift) EXPECT_FALSE(CheckGiftID(std::to_string(gift)));
+    EXPECT_TRUE(CheckGiftID("0"));
+    EXPECT_EQ(giftids[0], "10") << "a full register reuses its first slot";
+}
+
+TEST_F(Shop, WhatIsWonStaysWon) {
+    SetHasBeatenQuest(7, QuestBeaten);
+    SetAchievementWon(3);
+    SetAchievementWon(10);
+    SaveProgress();
+    SetHasBeatenQuest(7, 12);
+    SetAchievementWon(3);
+    EXPECT_EQ(NeedtoSave, NOSAVENEEDED);
+    EXPECT_EQ(GetNumberOfQuestsBeaten(), 1);
+    EXPECT_EQ(getNumberOfAchievements(), 1);
+}
+
+TEST_F(Shop, ClimberPrizesRiseEveryTwentyClues) {
+    eventState.activeeventspecificdata2 = 239;
+    for (int tier = 0; tier < 10; ++tier) eventState.rewards[20 + tier * 2] = 100 + tier;
+    SetLatestEventNum(1);
+    SetCrosswordClimberClueOn(50);
+    EXPECT_EQ(CrosswordClimberClueOn, -1) << "the introduction only moves its highlight";
+    EXPECT_EQ(GetCrosswordClimberClueOnIntroOrPlay(), 50);
+
+    eventState.CrosswordClimberStatus = CC_PLAYING_GAME;
+    for (const auto& [clue, reward] : {std::pair{235, 100}, {201, 100}, {200, 101}, {19, 109}, {-3, 109}}) {
+        revealletterisfree = false;
+        SetCrosswordClimberClueOn(clue);
+        EXPECT_EQ(GetCrosswordClimberRewardAmount(), reward) << clue;
+        EXPECT_EQ(revealletterisfree, clue >= 20);
+    }
+
+    EXPECT_FALSE(GetCrosswordClimberConsiderInterstitialHere());
+    eventState.rewards[20 + 9 * 2 + 1] = 1;
+    EXPECT_TRUE(GetCrosswordClimberConsiderInterstitialHere());
+    sessionState.timeoflastad = engine::GameTime() - 179;
+    EXPECT_FALSE(GetCrosswordClimberConsiderInterstitialHere());
+    Wait(2);
+    EXPECT_TRUE(GetCrosswordClimberConsiderInterstitialHere());
+}
+
+}  // namespace
