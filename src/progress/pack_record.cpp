@@ -8,24 +8,10 @@ namespace PlayerProgress {
 
 namespace {
 
-// The tables of a whole family, in the shape of one record.
-struct FamilyTables {
-    PackFamily family = PackFamily::None;
-    int side = 0;
-    std::span<int> status;
-    std::span<int> locks;
-    std::span<int> prizes;
-    std::span<int> wordsFound;
-    std::span<int> tileMasks;
-    std::span<std::uint16_t> cells;
-    std::span<std::uint16_t> marks;
-    int* completeAnimShown = nullptr;
-    bool* saveLocked = nullptr;
-};
-
-constexpr FamilyTables families[] = {
+// Each row holds the tables of a whole family; a pack takes its share of them.
+constexpr PackRecord families[] = {
     {.family = PackFamily::Raruriz,
-     .side = 11,
+     .layout = {.side = 11},
      .status = RarurizPuzzleStatus,
      .locks = RarurizPuzzlesLocked,
      .wordsFound = numwordsfoundperrarurizpuzzle,
@@ -33,7 +19,7 @@ constexpr FamilyTables families[] = {
      .completeAnimShown = RarurizCompleteAnimShown.data(),
      .saveLocked = saverarurizlocked.data()},
     {.family = PackFamily::DailyDiamond,
-     .side = 11,
+     .layout = {.side = 11},
      .status = NEWDailyDiamondPuzzleStatus,
      .locks = NEWDailyDiamondPuzzlesLocked,
      .wordsFound = numwordsfoundperNEWDailyDiamondpuzzle,
@@ -41,7 +27,7 @@ constexpr FamilyTables families[] = {
      .completeAnimShown = NEWDailyDiamondPuzzlesCompleteAnimShown.data(),
      .saveLocked = savenewdailydiamondlocked.data()},
     {.family = PackFamily::Tower,
-     .side = 13,
+     .layout = {.side = 13},
      .status = TowerPuzzleStatus,
      .locks = TowerPuzzlesLocked,
      .wordsFound = numwordsfoundpertowerpuzzle,
@@ -72,7 +58,7 @@ constexpr FamilyTables families[] = {
      .completeAnimShown = QuotefallCompleteAnimShown.data(),
      .saveLocked = savequotefalllocked.data()},
     {.family = PackFamily::Cryptic,
-     .side = 13,
+     .layout = {.side = 13},
      .status = CrypticPuzzleStatus,
      .locks = CrypticPuzzlesLocked,
      .wordsFound = numwordsfoundpercrypticpuzzle,
@@ -97,7 +83,7 @@ constexpr FamilyTables families[] = {
      .saveLocked = savecryptogramslocked.data()},
 };
 
-PackRecord SliceOf(const FamilyTables& tables, int slot) {
+PackRecord SliceOf(const PackRecord& tables, int slot) {
     const PackFamilyInfo& info = FamilyInfo(tables.family);
     const auto slice = [&](auto table) {
         const std::size_t size = table.size() / info.packCount;
@@ -106,7 +92,7 @@ PackRecord SliceOf(const FamilyTables& tables, int slot) {
     return {.pack = info.first + slot,
             .family = tables.family,
             .puzzles = info.puzzlesPerPack,
-            .layout = {.columns = info.mapColumns, .side = tables.side},
+            .layout = {.columns = info.mapColumns, .side = tables.layout.side},
             .status = slice(tables.status),
             .locks = slice(tables.locks),
             .prizes = slice(tables.prizes),
@@ -120,7 +106,7 @@ PackRecord SliceOf(const FamilyTables& tables, int slot) {
 
 std::vector<PackRecord> MakeRecords() {
     std::vector<PackRecord> records;
-    for (const FamilyTables& tables : families) {
+    for (const PackRecord& tables : families) {
         for (int slot = 0; slot < FamilyInfo(tables.family).packCount; ++slot) {
             records.push_back(SliceOf(tables, slot));
         }
