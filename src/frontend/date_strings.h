@@ -1,0 +1,13 @@
+// Today's date in words, for the start menu.
+#pragma once
+
+#include <string>
+
+namespace FrontEnd {
+
+std::string MakeASmallDateString();    // 3rd Sep
+std::string MakeADateString();         // Wednesday 3rd September
+std::string GetDayString();            // Wednesday
+std::string GetNumberinMonthString();  // 3
+
+}  // namespace FrontEnd
