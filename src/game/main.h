@@ -1,6 +1,10 @@
 // Starts the outside services in the main scene, and pays for adverts when they end.
 #pragma once
 
+#include "services/more_games/more_games.h"
+
+class InitServices;
+
 namespace Main {
 
 // What the next advert is for. Whoever starts one sets this first; the advert's end pays by it.
@@ -23,7 +27,11 @@ struct AdvertIntent {
 // Lets the diary's crossword box open days that are still to come.
 inline bool allowfuturedtcplay = false;
 
+inline InitServices* initServices = nullptr;
+
 void Start();
+
+MoreGames::Config MGconfig();
 
 void OnVideoAdPlayed();
 void OnInterstittialAdPlayed();

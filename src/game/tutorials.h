@@ -43,7 +43,6 @@ struct State {
 
 void CreateTutorial();
 void processTutorial();
-void Update();
 
 // Does nothing while hints are switched off or the queue is full.
 void QueueATutorial(tutorialid type);

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the named targets, or everything, into build/. Does nothing when all is current.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install_packages.sh
+[ -f build/build.ninja ] || cmake --preset release
+ninja -C build "$@"

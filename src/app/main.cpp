@@ -1,0 +1,50 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "app/scenes.h"
+#include "engine/runtime.h"
+
+namespace {
+
+std::string DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return std::string(data) + "/brimvast";
+    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/brimvast";
+    throw std::runtime_error("HOME is not set: name a folder for the saved game with --data-dir");
+}
+
+void Play(const app::LaunchOptions& options) {
+    app::RequireShippedFiles();
+    app::PrefetchStartMenuTextures();
+    engine::Runtime runtime({
+        .title = "Brimvast",
+        .width = options.width,
+        .height = options.height,
+        .persistentFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+        .settingsFile = options.settingsFile,
+        .launchUrl = options.launchUrl,
+    });
+    app::StartGame();
+    runtime.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Brimvast: a giant crossword and eight more kinds of word puzzle.", "brimvast");
+    app::LaunchOptions options;
+    app::AddLaunchOptions(commandLine, options);
+    commandLine.add_option("LAUNCH-URL", options.launchUrl, "A link to open the game with, such as a gift");
+    if (const auto exitCode = app::ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+
+    try {
+        Play(options);
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "brimvast: {}\n", failure.what());
+        return 1;
+    }
+}

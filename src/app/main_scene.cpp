@@ -1,0 +1,90 @@
+#include "ads/advertising.h"
+#include "app/scenes.h"
+#include "engine/log.h"
+#include "frontend/front_end.h"
+#include "game/android_quit.h"
+#include "game/example.h"
+#include "game/main.h"
+#include "game/music.h"
+#include "game/sfx.h"
+#include "game/startup/init_services.h"
+#include "game/tutorials.h"
+#include "play/grid.h"
+#include "play/info.h"
+#include "popups/popup.h"
+#include "progress/saving.h"
+#include "services/services.h"
+#include "support/devpanel/init_control_panel.h"
+#include "toolkit/touch/custom_input.h"
+#include "toolkit/touch/touch_gestures.h"
+
+namespace app {
+namespace {
+
+using engine::Node;
+
+// What one part of the game does when the scene is built, before its first frame, and in every frame.
+struct Steps {
+    void (*onCreate)() = nullptr;
+    void (*start)() = nullptr;
+    void (*update)() = nullptr;
+    void (*onFocus)(bool hasFocus) = nullptr;
+};
+
+// Each kind of step runs in this order.
+constexpr Steps kGame[] = {
+    {.onCreate = Sfx::OnCreate},
+    {.start = Main::Start},
+    {.onCreate = Example::OnCreate, .start = Example::Start, .update = Example::Update},
+    {.start = Grid::Start, .update = Grid::Update},
+    {.update = Info::Update},
+    {.start = FrontEnd::Start, .update = FrontEnd::Update},
+    {.start = Popup::Start, .update = Popup::Update},
+    {.update = Tutorials::ControlCoins},
+    {.update = AndroidQuit::Update},
+    {.onCreate = Music::OnCreate, .update = Music::Update},
+};
+
+class GameSteps : public engine::Component {
+    template <typename Step, typename... Args>
+    static void RunAll(Step Steps::*which, Args... args) {
+        for (const Steps& steps : kGame) {
+            if (steps.*which) engine::Guarded([&] { (steps.*which)(args...); });
+        }
+    }
+
+    void OnCreate() override {
+        example.host = this;
+        RunAll(&Steps::onCreate);
+    }
+    void Start() override {
+        RunAll(&Steps::start);
+        StartRoutine(SaveAtEndOfEveryFrame());
+    }
+    void Update() override { RunAll(&Steps::update); }
+    void OnFocus(bool hasFocus) override { RunAll(&Steps::onFocus, hasFocus); }
+
+    // Taps are handled after the controller's step. What they change goes into the same frame's transaction.
+    static engine::Routine SaveAtEndOfEveryFrame() {
+        while (true) {
+            co_await engine::EndOfFrame();
+            engine::Guarded(PlayerProgress::SaveProgress);
+        }
+    }
+};
+
+}  // namespace
+
+void BuildMainScene() {
+    Node::Create("CustomInput").Add<CustomInput>();
+    Node::Create("Gestures").Add<Touch_gestures>();
+    BuildStage();
+
+    Node& attribution = services::CreateMainServices();
+    Node& mediation = CreateAdvertising();
+    Main::initServices = &Node::Create("InitServices").Add<InitServices>(&attribution, &mediation);
+    Node::Create("InitControlPanel").Add<InitControlPanel>();
+    Node::Create("Game").Add<GameSteps>();
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "game/startup/boot.h"
+
+#include "data/data_download.h"
+#include "engine/application.h"
+#include "engine/scenes.h"
+#include "engine/text.h"
+#include "game/android_utils.h"
+#include "services/analytics/frbs_remote_config.h"
+
+using engine::NextFrame;
+using engine::Routine;
+
+namespace {
+
+constexpr int kFetchTimeoutMs = 10000;
+
+}  // namespace
+
+// The waits here look in every frame: each tenth of a second saved is a noticeable part of the launch.
+Routine Boot::Run() {
+    engine::scenes::KeepAcrossLoads(FrbsRemoteConfig::Instance->node());
+    StartRoutine(FetchRemoteConfiguration());
+    if (devSkipDownload) {
+        finishedDataDownload = true;
+    } else {
+        StartRoutine(DownloadData());
+    }
+    while (!finishedDataDownload || !finishedFirebase) co_await NextFrame();
+    engine::scenes::Load(MainSceneName);
+}
+
+Routine Boot::FetchRemoteConfiguration() {
+    using InitState = FrbsRemoteConfig::InitState;
+    FrbsRemoteConfig& remote = *FrbsRemoteConfig::Instance;
+    const FrbsRemoteConfig::Action stopOnFailure = [this](bool succeeded) { finishedFirebase |= !succeeded; };
+    std::optional<engine::TimeSpan> cacheExpiration;
+    if (engine::Contains(engine::application::LaunchUrl(), "rcfetch")) cacheExpiration.emplace();
+
+    while (remote.InitialisationState == InitState::Initialising) co_await NextFrame();
+    finishedFirebase = remote.InitialisationState != InitState::Initialised;
+    if (!finishedFirebase) co_await remote.SetConfigSettingsAsync(kFetchTimeoutMs, stopOnFailure);
+    if (!finishedFirebase) co_await remote.FetchAsync(cacheExpiration, stopOnFailure);
+    if (!finishedFirebase) co_await remote.ActivateAsync(stopOnFailure);
+    finishedFirebase = true;
+}
+
+Routine Boot::DownloadData() {
+    DataDownload::instance->BeginDownload(engine::Contains(AndroidUtils::bundleid, "com.lumbrel"));
+    co_await DataDownload::instance->WaitUntilCompleted();
+    co_await NextFrame();
+    finishedDataDownload = true;
+}
