@@ -1,0 +1,72 @@
+// The groups of popup controls. They are built, and therefore drawn, in the order of this list.
+#include "frontend/front_end.h"
+#include "game/example.h"
+#include "play/grid.h"
+#include "popups/popup.h"
+
+namespace Popup {
+namespace {
+
+struct ControlGroup {
+    void (*build)() = nullptr;
+    // Hides the group and puts it back in its resting layout.
+    void (*reset)() = nullptr;
+};
+
+constexpr ControlGroup kGroups[] = {
+    {BuildToast},
+    {BuildBackdrop, ResetFrame},
+
+    // Panels of their own, which lie under the frame's buttons.
+    {BuildRoulette, ResetRoulette},
+    {BuildQuickStart, ResetQuickStart},
+
+    {BuildHeading},
+    {BuildButtons},
+
+    // The streak.
+
+    {BuildMenuIcons},
+    {BuildChest, ResetChest},
+
+    // The store.
+
+    {BuildBadges, ResetIconsAndBadges},
+
+    // Quests, statistics and achievements.
+
+    // Daily rewards.
+
+    // Page and style buttons.
+
+    // The diary.
+
+    // Trophies and volume sliders.
+};
+
+}  // namespace
+
+Nui::Builder Ui() {
+    return {.art = example.popupBlendRenderer,
+            .font = example.popupFontRenderer,
+            .parent = popup.popupContainer,
+            .depth = 5,
+            .beforeTap = FrontEnd::VibrateForButtonPress};
+}
+
+void TurnOffEverything() {
+    for (const ControlGroup& group : kGroups)
+        if (group.reset) group.reset();
+}
+
+}  // namespace Popup
+
+void Popup2::CreatePopup() {
+    Grid::SetupColourSwatches();
+    popup.textCol = grid.popuptextcol;
+    popup.popupContainer =
+        Popup::Ui().Under(example.root).Container({.id = "popupContainer", .at = {0, -20}});
+    for (const Popup::ControlGroup& group : Popup::kGroups) group.build();
+    popup.popupContainer->SetHiddenRecursive(true);
+    popup.popupStatus = Popup::popupstatus::START;
+}

@@ -1,0 +1,50 @@
+// The popups: every modal page of the game. machine/machine.h says how one is asked for, machine/page.h how
+// one is written.
+#pragma once
+
+#include "popups/frame/badges.h"
+#include "popups/frame/frame.h"
+#include "popups/frame/layout.h"
+#include "popups/frame/toast.h"
+#include "popups/machine/adverts.h"
+#include "popups/machine/buttons.h"
+#include "popups/machine/input_lock.h"
+#include "popups/machine/machine.h"
+#include "popups/machine/page.h"
+#include "popups/puzzle/quick_start.h"
+#include "popups/puzzle/section_complete.h"
+#include "popups/rewards/chest.h"
+#include "popups/rewards/roulette.h"
+
+// Profile, quests, trophies, settings and the store.
+
+// Daily rewards, gifts, the streak and the diary.
+
+// Events.
+
+namespace Popup {
+
+// clang-format off
+struct State :
+    // Profile, quests, trophies, settings and the store.
+
+    // Daily rewards, gifts, the streak and the diary.
+
+    // Events.
+
+    // The machine, the frame, puzzles and their rewards.
+    MachineState,
+    FrameControls,
+    BadgeControls,
+    ToastState,
+    QuickStartControls,
+    ChestState,
+    RouletteState {
+    // Reported with advert events.
+    int AdClickedStatus = 0;
+};
+// clang-format on
+
+}  // namespace Popup
+
+inline Popup::State popup;
