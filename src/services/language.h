@@ -1,12 +1,20 @@
 // The languages that the consent pages and the cross-promotion page may have texts for.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/application.h"
 
 namespace services {
+
+struct LanguageName {
+    engine::SystemLanguage language;
+    std::string_view name;
+};
+
+std::span<const LanguageName> Languages();
 
 // The key of a language in a "localisations" map: its English name in lower case.
 std::string LanguageKey(engine::SystemLanguage language);

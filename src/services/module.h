@@ -1,8 +1,8 @@
 // What the service modules have in common: one instance, reached through `Instance` while it exists.
 #pragma once
 
-#include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +18,21 @@ namespace services {
 // Keys and values in turn, any of which may be absent.
 using AlternatingList = std::vector<std::optional<std::string>>;
 
+// Throws std::invalid_argument when the key is already there.
+inline void AddDistinct(TextPairs& pairs, std::string key, std::string value) {
+    for (const auto& pair : pairs) {
+        if (pair.first == key) throw std::invalid_argument("The parameter " + key + " is given twice");
+    }
+    pairs.emplace_back(std::move(key), std::move(value));
+}
+
 template <typename Self>
 class Module : public engine::Component {
 public:
     static inline Self* Instance = nullptr;
 
     ~Module() override {
-        if (registered_ == this) Instance = nullptr, registered_ = nullptr;
+        if (registered_ == this) Instance = nullptr;
     }
 
 protected:

@@ -9,6 +9,7 @@
 
 #include "platform/analytics.h"
 #include "services/module.h"
+#include "support/dev_logger.h"
 
 class FA : public services::Module<FA> {
 public:
@@ -45,6 +46,8 @@ protected:
 private:
     bool DoNothing() const { return !settings || settings->disabled || settings->appId.empty(); }
 
+    static inline const DevLogger DL{"FA->Firebase",
+                                     [](auto, auto) { return Instance && Instance->logging; }};
     const Settings* settings = nullptr;
     platform::AnalyticsParameters eventParameters;
 };

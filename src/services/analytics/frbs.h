@@ -2,11 +2,13 @@
 #pragma once
 
 #include "services/module.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class Frbs : public services::Module<Frbs>, public IControlPanelDrawer {
 public:
     struct App {
+        static inline const DevLogger DL{"Frbs.App"};
         // The dependency check has not answered yet.
         static inline bool IsInitialising = true;
         // The service may be used.

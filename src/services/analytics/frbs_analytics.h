@@ -8,6 +8,7 @@
 
 #include "platform/analytics.h"
 #include "services/module.h"
+#include "support/dev_logger.h"
 
 class FrbsAnalytics : public services::Module<FrbsAnalytics> {
 public:
@@ -66,5 +67,6 @@ private:
     void Send(const std::string& eventName, const platform::AnalyticsParameters& parameters);
     void LogStandardEvent(const std::string& eventName, platform::AnalyticsParameters parameters);
 
+    static inline const DevLogger DL{"FrbsAnalytics"};
     platform::AnalyticsParameters eventParameters;
 };

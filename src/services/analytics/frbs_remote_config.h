@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/date_time.h"
 #include "platform/remote_config.h"
 #include "services/module.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class FrbsRemoteConfig : public services::Module<FrbsRemoteConfig>, public IControlPanelDrawer {
@@ -33,11 +33,25 @@ public:
     engine::Routine ActivateAsync(Action action = {});
     engine::Routine FetchAndActivateAsync(Action action = {});
 
-    // An unknown key reads as empty text: false, "" and no bytes, but the default for a number.
-    bool GetBool(const std::string& key, bool defaultValue) const;
-    std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) const;
-    double GetDouble(const std::string& key, double defaultValue) const;
-    std::string GetString(const std::string& key, const std::string& defaultValue) const;
+    // None without the service, or when the text is not of the type. An unknown key reads as empty text,
+    // which is false but no number.
+    std::optional<std::string> ReadString(const std::string& key) const;
+    std::optional<bool> ReadBool(const std::string& key) const;
+    std::optional<std::int64_t> ReadLong(const std::string& key) const;
+    std::optional<double> ReadDouble(const std::string& key) const;
+
+    bool GetBool(const std::string& key, bool defaultValue) const {
+        return ReadBool(key).value_or(defaultValue);
+    }
+    std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) const {
+        return ReadLong(key).value_or(defaultValue);
+    }
+    double GetDouble(const std::string& key, double defaultValue) const {
+        return ReadDouble(key).value_or(defaultValue);
+    }
+    std::string GetString(const std::string& key, const std::string& defaultValue) const {
+        return ReadString(key).value_or(defaultValue);
+    }
     Bytes GetByteArray(const std::string& key, const Bytes& defaultValue) const;
 
     bool ContainsKey(const std::string& key) const;
@@ -59,12 +73,12 @@ private:
 
     engine::Routine StartUp();
     engine::Routine Run(Task task, Action action, bool activates);
-    void OnRealTimeUpdate();
+    void ListenForUpdates();
     void CheckABTestName();
     std::optional<platform::RemoteConfig::Values> AllValues() const;
-    std::optional<std::string> ValueOf(const std::string& key) const;
     void DrawKeys();
 
+    static inline const DevLogger DL{"FrbsRemoteConfig"};
     platform::RemoteConfig* remoteConfig = nullptr;
     int selectedKey = 0;
     std::string shownValue;

@@ -11,6 +11,7 @@
 #include "platform/attribution.h"
 #include "services/attribution/conversion_data.h"
 #include "services/module.h"
+#include "support/dev_logger.h"
 
 class AF : public services::Module<AF>, public platform::Attribution::Listener {
 public:
@@ -63,5 +64,6 @@ protected:
     void OnDestroy() override;
 
 private:
+    static inline const DevLogger DL{"AF"};
     bool listening = false;
 };

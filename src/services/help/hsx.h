@@ -19,6 +19,7 @@
 #include "platform/customer_support.h"
 #include "services/help/event_log.h"
 #include "services/module.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class HSX : public services::Module<HSX>,
@@ -108,6 +109,7 @@ public:
     void HandleEvent(const std::string& name, const EventData& data) override;
     void AuthenticationFailedForUser(int /*reason*/) override {}
 
+    using IControlPanelDrawer::Init;
     void Draw(const engine::Rect& rect) override;
     void OnEvent(ControlPanelEvent) override {}
 
@@ -160,6 +162,7 @@ private:
     void GenerateHtmlAndUriForS3();
     static engine::Routine UploadToS3(std::string uri, std::string html);
 
+    static inline const DevLogger DL{"HSX"};
     static inline std::mutex queueLock;
     static inline std::deque<std::pair<std::string, EventData>> queuedEvents;
 

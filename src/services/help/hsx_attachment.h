@@ -9,6 +9,7 @@
 #include "engine/event.h"
 #include "engine/subscriptions.h"
 #include "services/module.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class HSXAttachment : public services::Module<HSXAttachment>, public IControlPanelDrawer {
@@ -48,5 +49,6 @@ private:
     engine::Routine HandleLink(std::string link);
     void Accept(const std::string& fileId, const std::string& text);
 
+    static inline const DevLogger DL{"HSXAttachment"};
     engine::Subscriptions subscriptions;
 };

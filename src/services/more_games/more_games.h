@@ -4,7 +4,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,13 +80,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::Routine LoadScene();
     static engine::Routine FailLoad();
     static engine::Routine OpenStore(std::string storeUrl, std::string trackingUrl);
 
     engine::Routine Initialise();
     bool ChooseGames(const std::string& catalogueText);
     engine::Routine LoadIcon(Game* game);
+    void Fail();
     void Open(const Game& game);
 
     static inline bool isLoading = false;
@@ -101,4 +100,5 @@ private:
     std::string language;
     std::string bucket;
     std::string jsonPath;
+    bool failed = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "services/module.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 class ATT : public services::Module<ATT>, public IControlPanelDrawer, public IControlPanelEventHandler {
@@ -22,6 +23,7 @@ public:
 private:
     void RequestIDFA();
 
+    static inline const DevLogger DL{"ATT"};
     AuthorizationStatus authorizationStatus = AuthorizationStatus::NotDetermined;
     std::string idfa;
 };

@@ -17,6 +17,7 @@
 #include "engine/event.h"
 #include "services/module.h"
 #include "services/privacy/consent_config.h"
+#include "support/dev_logger.h"
 #include "support/devpanel/control_panel_drawer.h"
 
 namespace PrivacyFlowPopups {
@@ -135,10 +136,11 @@ private:
     void DrawFlowButtons();
     void DrawStateButtons();
 
+    static const DevLogger DL;
     // Fills in for pages and texts that a download lacks.
     static inline std::optional<consent::ConfigObject> shippedConfig;
 
-    std::shared_ptr<SaveData> saveData;
+    std::unique_ptr<SaveData> saveData;
     bool sessionBegun = false;
     std::optional<PlatformConfigOverrides> privacyPolicyAndTargetedAdsPopupPCO;
     engine::SystemLanguage language = engine::SystemLanguage::English;

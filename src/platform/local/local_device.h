@@ -1,0 +1,19 @@
+// A device of constants. Settings: local.device.country, which the local country lookup answers with too.
+#pragma once
+
+#include "platform/device.h"
+
+namespace platform {
+
+class LocalDevice : public Device {
+public:
+    std::string PackageId() const override { return "com.lumbrel.zevk"; }
+    InstallMode GetInstallMode() const override { return InstallMode::Unknown; }
+    std::string InstallerName() const override { return {}; }
+    bool IsDebugBuild() const override;
+    std::string Region() const override;
+    // The id is all zeros, as when the player limits tracking.
+    void RequestAdvertisingId(AdvertisingIdCallback callback) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "services/help/support.h"
+
+#include "engine/math.h"
+#include "engine/prefs.h"
+#include "progress/currency.h"
+#include "services/help/hsx.h"
+#include "services/help/hsx_attachment.h"
+#include "support/json_helper.h"
+
+namespace {
+
+struct Modifications {
+    std::string RecordID;
+    int addCoins = 0;
+    int addTokens = 0;
+    bool disableAds = false;
+};
+
+// Read apart from the rest, so that a bad list of packs does not cost the player the coins.
+struct GiftedPacks {
+    std::vector<std::string> names;
+};
+
+void ReadAmount(const engine::Json& json, const char* key, int& amount) {
+    double value = 0;
+    engine::ReadMember(json, key, value);
+    amount = engine::ToInt(value);
+    if (amount != value) throw std::out_of_range(fmt::format("{} is not a 32-bit whole number", key));
+}
+
+void from_json(const engine::Json& json, Modifications& gift) {
+    engine::ReadMember(json, "RecordID", gift.RecordID);
+    ReadAmount(json, "addCoins", gift.addCoins);
+    ReadAmount(json, "addTokens", gift.addTokens);
+    engine::ReadMember(json, "disableAds", gift.disableAds);
+}
+
+void from_json(const engine::Json& json, GiftedPacks& packs) {
+    std::vector<engine::Json> names;
+    engine::ReadMember(json, "completePacks", names);
+    names.resize(std::min(names.size(), PCHSGift::MaxPacks));
+    for (const engine::Json& name : names)
+        packs.names.push_back(name.is_null() ? "" : name.get<std::string>());
+}
+
+}  // namespace
+
+void Support::OnCreate() {
+    Module::OnCreate();
+    if (!engine::prefs::HasKey(WaitingGiftsKey)) return;
+    engine::Guarded([this] {
+        for (const engine::Json& gift : engine::ParseJson(engine::prefs::GetString(WaitingGiftsKey))) {
+            waiting.push_back({gift.at("json").get<std::string>(), gift.at("claimed").get<bool>()});
+        }
+    });
+    SaveWaitingGifts();
+}
+
+void Support::SaveWaitingGifts() const {
+    engine::Json list;
+    for (const WaitingGift& gift : waiting) list.push_back({{"json", gift.json}, {"claimed", gift.claimed}});
+    if (waiting.empty()) {
+        engine::prefs::DeleteKey(WaitingGiftsKey);
+    } else {
+        engine::prefs::SetString(WaitingGiftsKey, engine::WriteJson(list));
+    }
+    engine::prefs::Flush();
+}
+
+void Support::Start() {
+    StartRoutine(SubscribeNextFrame());
+}
+
+engine::Routine Support::SubscribeNextFrame() {
+    co_await engine::NextFrame();
+    subscriptions.Add(HSXAttachment::OnAttachmentEvent, [this](const auto& attachment) {
+        if (attachment.success) HS_OnClickedJsonAttachmentEvent(attachment.json, 1);
+    });
+}
+
+void Support::HS_OnClickedJsonAttachmentEvent(const std::string& json, int clickCount) {
+    if (clickCount > 1) return;
+    waiting.push_back({.json = json});
+    SaveWaitingGifts();
+}
+
+void Support::Update() {
+    if (waiting.empty() || !listener.showGift || !listener.isShowingGift) return;
+    const bool inSupportScreens = HSX::Instance && HSX::Instance->IsSessionActive;
+    if (!inSupportScreens && !listener.isShowingGift()) OfferFirstGift();
+}
+
+void Support::OfferFirstGift() {
+    WaitingGift& gift = waiting.front();
+    const auto amounts = JsonHelper::DeserializeJson<Modifications>(gift.json);
+    if (!amounts) return RemoveFirstGift();
+    if (!gift.claimed) {
+        if (!amounts->RecordID.empty() && PlayerProgress::CheckGiftID(amounts->RecordID))
+            return RemoveFirstGift();
+        gift.claimed = true;
+        SaveWaitingGifts();
+    }
+    offered = true;
+    listener.showGift({
+        .addCoins = amounts->addCoins,
+        .addTokens = amounts->addTokens,
+        .disableAds = amounts->disableAds,
+        .completePacks = JsonHelper::DeserializeJson<GiftedPacks>(gift.json).value_or(GiftedPacks()).names,
+    });
+}
+
+void Support::GiftPaid() {
+    if (Instance && Instance->offered) Instance->RemoveFirstGift();
+}
+
+void Support::RemoveFirstGift() {
+    waiting.erase(waiting.begin());
+    offered = false;
+    SaveWaitingGifts();
+}

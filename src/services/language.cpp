@@ -1,0 +1,37 @@
+#include "services/language.h"
+
+#include "engine/text.h"
+
+namespace services {
+namespace {
+
+using enum engine::SystemLanguage;
+
+constexpr LanguageName kLanguages[] = {
+    {English, "English"},
+    {French, "French"},
+    {Italian, "Italian"},
+    {German, "German"},
+    {Spanish, "Spanish"},
+    {Portuguese, "Portuguese"},
+    {Russian, "Russian"},
+    {Korean, "Korean"},
+    {Japanese, "Japanese"},
+    {ChineseTraditional, "ChineseTraditional"},
+    {ChineseSimplified, "ChineseSimplified"},
+};
+
+}  // namespace
+
+std::span<const LanguageName> Languages() {
+    return kLanguages;
+}
+
+std::string LanguageKey(engine::SystemLanguage language) {
+    for (const LanguageName& entry : kLanguages) {
+        if (entry.language == language) return engine::ToLower(entry.name);
+    }
+    return {};
+}
+
+}  // namespace services

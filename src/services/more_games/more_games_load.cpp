@@ -1,0 +1,167 @@
+// Loading the page's scene, the catalogue and the icons.
+#include "services/more_games/more_games.h"
+
+#include <algorithm>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/render/texture.h"
+#include "engine/scenes.h"
+#include "engine/text.h"
+#include "services/endpoints.h"
+#include "services/language.h"
+#include "services/more_games/more_games_page.h"
+#include "support/coroutines.h"
+#include "support/download.h"
+#include "support/file_helper.h"
+#include "support/json_helper.h"
+
+namespace {
+
+constexpr const char* kCatalogueFile = "moregames.json";
+
+using Body = std::optional<std::string>;
+
+DownloadHelper::Callback Into(Body& body) {
+    return [&body](Body received) { body = std::move(received); };
+}
+
+std::shared_ptr<engine::Texture> DecodeIcon(const std::string& name, const Body& bytes) {
+    auto image = bytes ? engine::DecodeImage(*bytes) : std::nullopt;
+    return image ? std::make_shared<engine::Texture>(name, std::move(*image)) : nullptr;
+}
+
+}  // namespace
+
+std::optional<MoreGames::Config> MoreGames::config;
+
+void MoreGames::RegisterScene() {
+    engine::scenes::Register(SceneName, [] { engine::Node::Create(SceneName).Add<MoreGames>(); });
+}
+
+bool MoreGames::Load(Config newConfig) {
+    if (isLoading || isLoaded) return false;
+    isLoading = true;
+    config = std::move(newConfig);
+    engine::scenes::LoadAdditive(SceneName);
+    return true;
+}
+
+void MoreGames::OnCreate() {
+    instance = this;
+    page = &node().Add<MoreGamesPage>(*this);
+}
+
+void MoreGames::OnDestroy() {
+    instance = nullptr;
+    isLoaded = false;
+    // A failed load is over only when FailLoad says so.
+    if (!failed) isLoading = false;
+}
+
+void MoreGames::Start() {
+    language = services::LanguageKey(config->language);
+    bucket = services::CatalogueEndpoint(config->live);
+    jsonPath = engine::PersistentFolder() + "/" + kCatalogueFile;
+    if (auto stored = LoadPersistentData()) {
+        persistentData = std::move(*stored);
+    } else {
+        SavePersistentData();
+    }
+    StartRoutine(Initialise());
+}
+
+std::optional<more_games::PersistentData> MoreGames::LoadPersistentData() {
+    Body text;
+    if (engine::prefs::HasKey(PlayerPrefsKey)) {
+        text = engine::prefs::GetString(PlayerPrefsKey);
+        FileHelper::SaveText(jsonPath, *text);
+        engine::prefs::DeleteKey(PlayerPrefsKey);
+    } else {
+        text = FileHelper::LoadText(jsonPath);
+    }
+    return text ? JsonHelper::DeserializeJson<more_games::PersistentData>(*text) : std::nullopt;
+}
+
+bool MoreGames::SavePersistentData() {
+    const auto text = JsonHelper::SerializeObject(persistentData);
+    return text && FileHelper::SaveText(jsonPath, *text);
+}
+
+engine::Routine MoreGames::Initialise() {
+    Body text;
+    engine::Routine download =
+        DownloadHelper::DownloadText(bucket + kCatalogueFile + services::CacheBuster(), Into(text));
+    co_await std::move(download);
+    if (!text || !ChooseGames(*text)) co_return Fail();
+
+    for (Game* game : displayedGames) {
+        co_await LoadIcon(game);
+        if (!game->supportedLanguages) co_return Fail();
+        game->isInstalled = IsInstalled(*game);
+        game->isCurrentLanguageSupported = std::ranges::count(*game->supportedLanguages, language) > 0;
+    }
+    std::erase_if(displayedGames, [](const Game* game) { return !game->iconTexture; });
+    if (displayedGames.empty()) co_return Fail();
+
+    std::ranges::stable_partition(displayedGames, &Game::isCurrentLanguageSupported);
+    page->Build(jsonObject.localisations, language, *config);
+    SavePersistentData();
+    isLoading = false;
+    isLoaded = true;
+    onLoadSucceeded.Raise();
+}
+
+bool MoreGames::ChooseGames(const std::string& catalogueText) {
+    jsonObject =
+        JsonHelper::DeserializeJson<more_games::JsonObject>(catalogueText).value_or(more_games::JsonObject());
+    for (Game& game : jsonObject.games) gameDic.emplace(game.gameId, &game);
+
+    thisGame = GetGame(config->gameId);
+    if (!thisGame) return false;
+    for (const std::string& gameId : thisGame->displayedGameIds) {
+        if (Game* game = GetGame(gameId); game && game->display) displayedGames.push_back(game);
+    }
+    return true;
+}
+
+engine::Routine MoreGames::LoadIcon(Game* game) {
+    if (!more_games::IsIconFileName(game->icon)) {
+        engine::LogWarning("The icon name of {} is refused", game->gameId);
+        co_return;
+    }
+    const std::string cachePath = engine::PersistentFolder() + "/" + game->icon;
+    if (persistentData.games[game->gameId].iconVersion == game->iconVersion) {
+        game->iconTexture = DecodeIcon(game->icon, FileHelper::LoadBytes(cachePath));
+        co_await engine::NextFrame();
+    }
+    if (game->iconTexture) co_return;
+
+    Body bytes;
+    engine::Routine download = DownloadHelper::DownloadBytes(
+        bucket + engine::PercentEncode(game->icon) + services::CacheBuster(), Into(bytes));
+    co_await std::move(download);
+    if (!bytes) co_return;
+
+    if (FileHelper::SaveBytes(cachePath, *bytes))
+        persistentData.games[game->gameId].iconVersion = game->iconVersion;
+    co_await engine::NextFrame();
+    game->iconTexture = DecodeIcon(game->icon, bytes);
+    co_await engine::NextFrame();
+}
+
+void MoreGames::Fail() {
+    failed = true;
+    Coroutines::surrogate().StartRoutine(FailLoad());
+}
+
+engine::Routine MoreGames::FailLoad() {
+    const auto unloading = engine::scenes::Unload(SceneName);
+    while (!unloading->isDone) co_await engine::NextFrame();
+    engine::Routine release = Coroutines::UnloadUnusedAssets();
+    co_await std::move(release);
+    config.reset();
+    isLoading = false;
+    onLoadFailed.Raise();
+}

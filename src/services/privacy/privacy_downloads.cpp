@@ -1,0 +1,74 @@
+// The consent configuration and the player's location, fetched once at start-up.
+#include "services/privacy/privacy_flow.h"
+
+#include "engine/files.h"
+#include "services/endpoints.h"
+#include "support/coroutines.h"
+#include "support/download.h"
+#include "support/file_helper.h"
+#include "support/json_helper.h"
+
+using consent::ConfigObject;
+
+namespace {
+
+constexpr const char* kConfigFile = "/PrivacyFlow.json";
+
+std::string CachePath() {
+    return engine::PersistentFolder() + kConfigFile;
+}
+
+bool IsOffline() {
+    return engine::device::InternetReachability() == engine::Reachability::NotReachable;
+}
+
+std::optional<ConfigObject> Parse(const std::optional<std::string>& text) {
+    return text ? JsonHelper::DeserializeJson<ConfigObject>(*text) : std::nullopt;
+}
+
+// Without a configuration in use there is no major version to keep to, so nothing replaces it.
+bool UseIfNewer(const std::optional<std::string>& text) {
+    std::optional<ConfigObject>& current = PrivacyFlow::configObject;
+    std::optional<ConfigObject> candidate = Parse(text);
+    if (!candidate || !current) return false;
+    if (!consent::IsNewerVersion(candidate->version.value_or(""), current->version.value_or("")))
+        return false;
+    current = std::move(candidate);
+    return true;
+}
+
+}  // namespace
+
+void PrivacyFlow::RuntimeInitializeOnLoad() {
+    cordwainLocationObject.reset();
+    // On the shared host, since the boot scene may well be gone before the answers come.
+    Coroutines::surrogate().StartRoutine(GetConfigJson());
+    Coroutines::surrogate().StartRoutine(GetLocationJson());
+}
+
+engine::Routine PrivacyFlow::GetConfigJson() {
+    configObject = shippedConfig =
+        Parse(FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile));
+    if (!shippedConfig) engine::LogWarning("The shipped consent configuration cannot be read");
+    UseIfNewer(FileHelper::LoadText(CachePath()));
+
+    while (IsOffline()) co_await engine::NextFrame();
+    const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster());
+    co_await request;
+    if (!WebRequestExtensions::IsAnyError(request) && UseIfNewer(WebRequestExtensions::GetText(request))) {
+        FileHelper::SaveBytes(CachePath(), request.body());
+    }
+    refresh = true;
+}
+
+engine::Routine PrivacyFlow::GetLocationJson() {
+    while (IsOffline()) co_await engine::NextFrame();
+    const engine::WebRequest request(services::CountryLookupEndpoint() + "/");
+    co_await request;
+    if (!WebRequestExtensions::IsAnyError(request)) {
+        auto location = JsonHelper::DeserializeJson<consent::CordwainLocationObject>(
+            WebRequestExtensions::GetText(request));
+        if (location && !location->country.code.empty()) cordwainLocationObject = std::move(location);
+    }
+    refresh = true;
+}
