@@ -1,0 +1,52 @@
+#include "engine/http.h"
+
+#include "harness/engine_test.h"
+#include "harness/loopback_server.h"
+
+using namespace engine;
+using Result = WebRequest::Result;
+
+namespace {
+
+struct Http : EngineTest {
+    Result Await(const WebRequest& request) {
+        EXPECT_FALSE(request.isDone());
+        StepUntil([&] { return request.isDone(); }, 120);
+        return request.result();
+    }
+
+    LoopbackServer server;
+};
+
+}  // namespace
+
+TEST_F(Http, GetsAndPuts) {
+    server.Serve("/file", std::string("a\0b", 3));
+    const WebRequest get(server.Url("/file"));
+    EXPECT_EQ(Await(get), Result::Success);
+    EXPECT_EQ(get.body(), std::string("a\0b", 3));
+
+    EXPECT_EQ(Await(WebRequest(server.Url("/file?x=1"), {.method = "PUT", .body = "up"})), Result::Success);
+    const LoopbackServer::Request put = server.requests().back();
+    EXPECT_EQ(put.method + " " + put.target + " " + put.body, "PUT /file?x=1 up");
+}
+
+TEST_F(Http, TellsAnErrorStatusFromNoConnection) {
+    const WebRequest missing(server.Url("/missing"));
+    EXPECT_EQ(Await(missing), Result::ProtocolError);
+    EXPECT_EQ(missing.status(), 404);
+
+    const std::string closedPort = LoopbackServer().Url("/");
+    for (const std::string& url : {closedPort, std::string("file:///etc/passwd"), std::string()}) {
+        EXPECT_EQ(Await(WebRequest(url)), Result::ConnectionError) << url;
+    }
+}
+
+TEST_F(Http, AStalledRequestTimesOutOrCanBeAborted) {
+    server.Stall("/slow");
+    WebRequest endless(server.Url("/slow"));
+    EXPECT_EQ(Await(WebRequest(server.Url("/slow"), {.timeoutSeconds = 0.2f})), Result::ConnectionError);
+    EXPECT_FALSE(endless.isDone());
+    endless.Abort();
+    EXPECT_EQ(endless.result(), Result::ConnectionError);
+}
