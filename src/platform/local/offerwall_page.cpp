@@ -42,9 +42,9 @@ void OfferwallPage::AddOffer(Element& list, const Offer& offer, int index) {
     row.cornerSize = 28;
     row.Add<Text>(TopStrip(16, 46, 26), offer.tip.title, TextStyle{32, kInk, Align::Start});
     auto& tip =
-        row.Add<Text>(Inset(26, 64, 26, 16), offer.tip.text, TextStyle{24, kInk, Align::Start, Align::Start});
+        row.Add<Text>(Inset(26, 64, 26, 16), offer.tip.text, TextStyle{28, kInk, Align::Start, Align::Start});
     auto& earned = row.Add<Text>(TopStrip(16, 46, 26), fmt::format("+{} earned", offer.tokens),
-                                 TextStyle{26, kGo, Align::End});
+                                 TextStyle{26, kAccent, Align::End});
     Button& read = AddButton(
         row, BottomStrip(34, 88, 110), fmt::format("offer{}", index + 1),
         fmt::format("Read for {} {}", offer.tokens, offer.tokens == 1 ? "token" : "tokens"), {}, kGo);
