@@ -1,0 +1,177 @@
+#include <filesystem>
+
+#include "engine/files.h"
+#include "engine/prefs.h"
+#include "platform/links.h"
+#include "services/more_games/more_games_page.h"
+#include "services/services_test.h"
+
+using engine::Json;
+using testing::ElementsAre;
+
+namespace {
+
+class CrossPromotionTest : public ServicesTest {
+protected:
+    CrossPromotionTest() {
+        server.Serve("/cat/icon*",
+                     engine::ReadFile(engine::DataFolder() + "/local/more_games/hexmere.png").value());
+    }
+
+    static Json Game(const std::string& id, const Json& changes = Json::object()) {
+        Json game = {{"gameId", id},
+                     {"icon", "icon" + id + ".png"},
+                     {"iconVersion", 1},
+                     {"supportedLanguages", {"english"}}};
+        game.update(changes);
+        return game;
+    }
+
+    // This game promotes all the others, in order.
+    void Offer(Json games) {
+        Json self = {{"gameId", "zevk"}, {"revision", 3}, {"displayedGameIds", {"unknown"}}};
+        for (const Json& game : games) self["displayedGameIds"].push_back(game["gameId"]);
+        games.push_back(self);
+        server.Serve("/cat/moregames.json", Json{{"games", games}}.dump());
+    }
+
+    void LaunchOnServer() {
+        Launch({{"moreGames", {{"liveUrl", server.Url("/cat/")}, {"trackingUrl", server.Url()}}}});
+    }
+
+    bool Load() {
+        EXPECT_TRUE(MoreGames::Load({.live = true, .gameId = "zevk"}));
+        EXPECT_FALSE(MoreGames::Load({}));
+        EXPECT_TRUE(StepUntil([] { return !MoreGames::IsLoading(); }));
+        return MoreGames::IsLoaded();
+    }
+
+    static Texts Displayed() {
+        Texts ids;
+        for (const auto* game : MoreGames::instance->displayedGames) ids.push_back(game->gameId);
+        return ids;
+    }
+};
+
+TEST_F(CrossPromotionTest, TheShippedCatalogueShowsAndCloses) {
+    int closed = 0;
+    MoreGames::onClose.Subscribe([&] { ++closed; });
+    Launch();
+    EXPECT_FALSE(MoreGames::Show());
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(Displayed(), ElementsAre("quornbex", "tumbrelle", "hexmere", "ladderwick"));
+
+    EXPECT_TRUE(MoreGames::Show());
+    EXPECT_FALSE(MoreGames::Show());
+    Screenshot("more_games");
+    Click("close");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(MoreGames::IsVisible());
+    EXPECT_THAT(Events(), ElementsAre("MoreGames_Show{}"));
+}
+
+TEST_F(CrossPromotionTest, GamesAreFilteredAndThoseInThePlayersLanguageComeFirst) {
+    Offer({Game("french", {{"supportedLanguages", {"french"}}}),
+           Game("hidden", {{"google", {{"display", false}}}}),
+           Game("a", {{"google", {{"display", nullptr}, {"supportedLanguages", nullptr}}}}),
+           Game("climbs", {{"icon", "../icon.png"}}), Game("overwrites", {{"icon", "PrivacyFlow.json"}}),
+           Game("b", {{"icon", "icon b?.png"}})});
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(Displayed(), ElementsAre("a", "b", "french"));
+    EXPECT_EQ(server.requests().size(), 4u);
+    EXPECT_EQ(RequestsFor("/cat/icon%20b%3F.png?ticks=").size(), 1u);
+}
+
+TEST_F(CrossPromotionTest, IconsAreFetchedAgainOnlyWhenChangedOrLost) {
+    Offer({Game("kept"), Game("lost"), Game("changed")});
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    Quit();
+
+    std::filesystem::remove(engine::PersistentFolder() + "/iconlost.png");
+    Offer({Game("kept"), Game("lost"), Game("changed", {{"iconVersion", 2}})});
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Displayed().size(), 3u);
+    EXPECT_EQ(RequestsFor("/cat/iconkept").size(), 1u);
+    EXPECT_EQ(RequestsFor("/cat/iconlost").size(), 2u);
+    EXPECT_EQ(RequestsFor("/cat/iconchanged").size(), 2u);
+}
+
+TEST_F(CrossPromotionTest, AFailedLoadIsReportedAndCanBeTriedAgain) {
+    int failures = 0;
+    MoreGames::onLoadFailed.Subscribe([&] { ++failures; });
+    LaunchOnServer();
+    EXPECT_FALSE(Load());
+    for (const char* catalogue : {"[[[", "{}", R"({"games": [7, {"gameId": "zevk"}]})"}) {
+        server.Serve("/cat/moregames.json", catalogue);
+        EXPECT_FALSE(Load()) << catalogue;
+    }
+    for (const Json& changes : {Json{{"supportedLanguages", nullptr}}, Json{{"icon", "absent.png"}}}) {
+        Offer(Json::array({Game("a", changes), Game("b", changes)}));
+        EXPECT_FALSE(Load()) << changes;
+    }
+    EXPECT_EQ(failures, 6);
+    EXPECT_EQ(MoreGames::instance, nullptr);
+    TakeErrors();
+
+    Offer(Json::array({Game("a")}));
+    EXPECT_TRUE(Load());
+}
+
+TEST_F(CrossPromotionTest, TheOldStateMovesToTheFileAndCountsNotifications) {
+    engine::prefs::SetString(MoreGames::PlayerPrefsKey, R"({"revision": 1})");
+    Offer(Json::array({Game("a")}));
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    EXPECT_FALSE(engine::prefs::HasKey(MoreGames::PlayerPrefsKey));
+    EXPECT_EQ(MoreGames::GetNotificationCount(), 2);
+    MoreGames::ResetNotificationCount();
+    EXPECT_EQ(engine::ReadFile(engine::PersistentFolder() + "/moregames.json"),
+              R"({"games":{"a":{"iconVersion":1}},"revision":3})");
+}
+
+TEST_F(CrossPromotionTest, ATapLaunchesAnInstalledGameOrOpensItsStorePage) {
+    struct OneInstalled : platform::Packages {
+        std::optional<platform::LaunchIntent> GetLaunchIntent(const std::string& id) override {
+            return id == "have" ? std::optional(platform::LaunchIntent{id}) : std::nullopt;
+        }
+        void Start(const platform::LaunchIntent& intent) override { started.push_back(intent.packageId); }
+        Texts started;
+    };
+    const auto& packages = platform::Install<platform::Packages, OneInstalled>();
+    Texts opened;
+    engine::application::UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+
+    const Json texts = {
+        {"english", {{"strings", {"Installed", "You have this one.", "New puzzles this week!"}}}}};
+    Offer({Game("main", {{"googleBundleId", "have"}, {"localisations", texts}}),
+           Game("a&b", {{"googleStoreUrl", "https://example.org/a"}}),
+           Game("local", {{"googleStoreUrl", "file:///etc/passwd"}})});
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    MoreGames::Show();
+    Screenshot("more_games_installed");
+    for (const char* tile : {"mainGame", "a&b", "local"}) Click(tile);
+    ASSERT_TRUE(StepUntil([this] { return RequestsFor("/track.php").size() == 2; }));
+
+    EXPECT_THAT(packages.started, ElementsAre("have"));
+    EXPECT_THAT(opened, ElementsAre("https://example.org/a"));
+    EXPECT_EQ(RequestsFor("/track.php?platform=google&gamefrom=zevk&gameto=a%26b").size(), 1u);
+    EXPECT_THAT(Events(), testing::Contains(R"(MoreGames_ViewInStore{"Game":"a&b"})"));
+}
+
+TEST_F(CrossPromotionTest, TheGridScrollsFromItsThirdRow) {
+    Json games;
+    for (int count = 1; count <= 8; ++count) {
+        games.push_back(Game(std::to_string(count)));
+        Offer(games);
+        LaunchOnServer();
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(MoreGames::instance->page->scrollRect->vertical, count == 8) << count;
+        Quit();
+    }
+}
+
+}  // namespace
