@@ -15,9 +15,7 @@ public:
     explicit AddAmazonItems(bool amazonBuild) : isAmazonBuild(amazonBuild) {}
 
 protected:
-    void OnCreate() override {
-        if (isAmazonBuild) engine::Node::Create("Ads", &node()).Add<AmazonAdsPlayer>();
-    }
+    void OnCreate() override;
 
 private:
     bool isAmazonBuild = false;

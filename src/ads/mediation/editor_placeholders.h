@@ -1,7 +1,6 @@
 // Components that mark in a scene where the advert views and the safe area would be. The game's carries none.
 #pragma once
 
-#include "engine/application.h"
 #include "engine/node.h"
 #include "engine/ui/element.h"
 
@@ -20,12 +19,7 @@ public:
     explicit ALMEditorSafeArea(engine::ui::Element& fitted) : element(fitted) {}
 
 protected:
-    void Start() override {
-        const engine::Rect safe = engine::screen::SafeArea();
-        const engine::Vec2 screen(engine::screen::Width(), engine::screen::Height());
-        element.layout.anchorMin = engine::Vec2(safe.x, safe.y) / screen;
-        element.layout.anchorMax = engine::Vec2(safe.xMax(), safe.yMax()) / screen;
-    }
+    void Start() override;
 
 private:
     engine::ui::Element& element;
