@@ -6,6 +6,29 @@
 
 namespace Grid {
 
+// The occasions for a suggestion.
+inline constexpr int kSuggestOnLaunch = -1;
+inline constexpr int kSuggestOnMap = 0;
+inline constexpr int kSuggestAfterDaily = 10;
+
+// The frames of nextpuzzletypepicture.
+enum KindPicture : int {
+    kGiantPicture,
+    kDiamondPicture,
+    kTowerPicture,
+    kCodewordsPicture,
+    kWordSlidePicture,
+    kQuotefallsPicture,
+    kCrypticPicture,
+    kEasterEggPicture,
+    kSevenWordsPicture,
+    kCryptogramsPicture,
+    kFactPicture,
+    kThemedPicture,
+    kMissingLettersPicture,
+    kJigsawPicture,
+};
+
 struct NextPuzzle {
     NuiButton* nextpuzzlebutton = nullptr;
     NuiPicture* nextpuzzleTick = nullptr;
@@ -13,13 +36,23 @@ struct NextPuzzle {
     NuiFlowingText* nextpuzzletext = nullptr;
     float nextpuzzlebuttonbasescale = 0;
     Packs mysterypuzzletype = Packs::NONE;
+
+    // How often each daily puzzle has been suggested in this run, so that they take turns.
+    int numtimespushedtoDD = 0;
+    int numtimespushedtoFOTD = 0;
+    int numtimespushedtoDTC = 0;
+    int numtimespushedtoMissingLetters = 0;
 };
 
 void SetupNextPuzzleBox(int type, bool suppressconfetti);
 bool IsCurrentPackComplete();
 bool VariablePackComplete(Packs pack);
 Packs FindCurrentPackOfType(Packs pack);
-void TellCompleteJigsaw(float heightFactor);
+void TellCompleteJigsaw();
+// Leaves the suggestion alone when no daily puzzle is waiting.
+void getBestOfDailyDiamondorFOTDorDTCorMissingLetters();
+// The picture of the active pack's kind.
+KindPicture GetTI();
 
 void BringOnTitleBoxFromHighLightAffordable();
 // Leaves for the start menu, with its strip scrolled to that place.

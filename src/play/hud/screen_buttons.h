@@ -44,4 +44,7 @@ struct ScreenButtons {
 // The last step of CreateGrid.
 void CreateScreenButtons();
 
+// The buttons under the map are smaller on a tablet.
+float MapButtonScale();
+
 }  // namespace Grid

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "data/packs.h"
 #include "toolkit/build.h"
 
 namespace Grid {
@@ -36,4 +37,14 @@ void SevenWordsXButtonPressed();
 void ReenableSevenWordsButtons();
 int MakeSevenWordsDisabledTilesInteger();
 
+// The first word that the reveal hint can still help with, or -1.
+int FirstSevenWordToHint();
+
 }  // namespace Grid
+
+namespace Titles {
+
+void ReplayForSevenWords(Packs packid);
+bool RevealALetterForSevenWords(Packs packid);
+
+}  // namespace Titles

@@ -1,0 +1,47 @@
+// Cryptograms: a quotation of 5 x 15 cells, filled in one cell at a time. In the window every line of letters
+// has a row of code numbers under it. A number fades out once all its cells are filled, and turns red while
+// they disagree.
+#pragma once
+
+#include <array>
+
+#include "data/packs.h"
+
+namespace Grid {
+
+inline constexpr int kCryptogramCells = 75;
+
+constexpr int CryptogramSquareOfCell(int cell) {
+    return cell % 15 + cell / 15 * 30;
+}
+constexpr int CryptogramCellOfSquare(int square) {
+    return square % 15 + square / 30 * 15;
+}
+
+struct CryptogramState {
+    // The size is the number's opacity. A negative value is fading in, one between 0 and 1 is fading out.
+    std::array<float, kCryptogramCells> cryptogramnumberfadevals{};
+    std::array<bool, kCryptogramCells> cryptogramnumberclash{};
+};
+
+void AttemptToStartAnsweringCryptograms(float pos_x, float pos_y, float xStep, float yStep);
+void CryptogramsQuickStart(Packs packid);
+
+void CryptogramsProcessLetterSprites();
+// One frame of the numbers' fades.
+void CryptogramsProcessNumberSprites();
+
+}  // namespace Grid
+
+namespace Titles {
+
+// 0 when the key was refused.
+int CryptogramAnswerTilePressed(int tilenum, Packs packid);
+// Starts the numbers' fades and marks those that clash.
+void UpDateCryptogramsGeneralLettersOnGridFromSolvedStatus(int pnum, Packs packid);
+
+void ReplayForCryptograms(Packs packid);
+void BinForCryptograms(Packs packid);
+bool RevealALetterForCryptograms(Packs packid);
+
+}  // namespace Titles
