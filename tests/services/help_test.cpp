@@ -47,6 +47,7 @@ TEST_F(HelpTest, EveryPuzzleKindHasItsArticleAndSessionsComeInPairs) {
     }
 
     hsx().ShowFAQs();
+    Step();
     Screenshot("help_list");
     Click("292");
     PressBack();

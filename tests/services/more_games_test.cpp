@@ -63,6 +63,7 @@ TEST_F(CrossPromotionTest, TheShippedCatalogueShowsAndCloses) {
 
     EXPECT_TRUE(MoreGames::Show());
     EXPECT_FALSE(MoreGames::Show());
+    Step();
     Screenshot("more_games");
     Click("close");
     EXPECT_EQ(closed, 1);
@@ -152,6 +153,7 @@ TEST_F(CrossPromotionTest, ATapLaunchesAnInstalledGameOrOpensItsStorePage) {
     LaunchOnServer();
     ASSERT_TRUE(Load());
     MoreGames::Show();
+    Step();
     Screenshot("more_games_installed");
     for (const char* tile : {"mainGame", "a&b", "local"}) Click(tile);
     ASSERT_TRUE(StepUntil([this] { return RequestsFor("/track.php").size() == 2; }));

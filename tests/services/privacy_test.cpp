@@ -200,6 +200,7 @@ TEST_F(PrivacyTest, TheFullFlowsShowThePageThatTheLocationCallsFor) {
     Click("close");
     Click("decline");
     Begin(&PrivacyFlow::DefaultOnView);
+    Step();
     Screenshot("consent_view");
     Click("allow");
     EXPECT_EQ(flow().ConsentState(), ConsentGiven);
@@ -208,6 +209,7 @@ TEST_F(PrivacyTest, TheFullFlowsShowThePageThatTheLocationCallsFor) {
                                       R"(PrivacyFlow{"PPTAPopup_Button":"1-Decline"})",
                                       R"(PrivacyFlow{"ViewPopup_Button":"1-Allow"})"));
     Begin(&PrivacyFlow::OnRevoke);
+    Step();
     Screenshot("consent_revoke");
 }
 

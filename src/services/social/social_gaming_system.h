@@ -64,6 +64,14 @@ protected:
 
     virtual void Init(const SocialGamingSettings&) {}
 
+    // A back end reports each of its operations here. Nothing listens.
+    void INIT(const SocialGamingSettings&) {}
+    void ENABLE_ACHIEVEMENT_BANNER() {}
+    void SHOW_LEADERBOARD(const std::string& /*id*/, LeaderboardTimeScope) {}
+    void SHOW_ACHIEVEMENTS() {}
+    void REPORT_SCORE(const std::string& /*id*/, std::int64_t /*score*/, std::uint64_t /*context*/) {}
+    void REPORT_ACHIEVEMENT(const std::string& /*id*/, float /*percent*/) {}
+
     void ON_INITIALISED(bool result);
     void ON_AUTHENTICATED(bool isAuthenticated);
 
