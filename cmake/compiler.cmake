@@ -16,6 +16,7 @@ endif()
 
 if(BRIMVAST_SANITIZE)
     add_compile_options(-fsanitize=${BRIMVAST_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${BRIMVAST_SANITIZE})
 endif()
 
