@@ -111,7 +111,7 @@ void OnCBCacheMoreAppsCompleted(bool success) {
 void GameCenterReportManager() {
     Achievements::getAchievementPerCent();
     for (int slot = 0; slot < Achievements::kCount; ++slot) {
-        engine::LogInfo("Reporting Achievement {} value = {}", slot, achievements.percent[slot]);
+        engine::LogInfo("Reporting Achievement {} value = {}", slot, achievements.achievementPerCent[slot]);
         Achievements::ReportToPlatform(slot);
     }
 }

@@ -17,6 +17,14 @@
 #include "popups/rewards/roulette.h"
 
 // Profile, quests, trophies, settings and the store.
+#include "popups/adverts/panels.h"
+#include "popups/profile/achievement_list.h"
+#include "popups/profile/statistics.h"
+#include "popups/profile/trophies.h"
+#include "popups/quests/quest_board.h"
+#include "popups/settings/page_buttons.h"
+#include "popups/settings/settings.h"
+#include "popups/store/store.h"
 
 // Daily rewards, gifts, the streak and the diary.
 
@@ -27,6 +35,14 @@ namespace Popup {
 // clang-format off
 struct State :
     // Profile, quests, trophies, settings and the store.
+    QuestBoardState,
+    StatisticsState,
+    AchievementListState,
+    TrophyState,
+    PageButtonControls,
+    SettingsControls,
+    StoreState,
+    PromptPanels,
 
     // Daily rewards, gifts, the streak and the diary.
 

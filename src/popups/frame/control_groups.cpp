@@ -18,6 +18,10 @@ constexpr ControlGroup kGroups[] = {
     {BuildBackdrop, ResetFrame},
 
     // Panels of their own, which lie under the frame's buttons.
+    {BuildInvitation, ResetInvitation},
+    {BuildBundlePanel},
+    {BuildPrizeCrossword, ResetPrizeCrossword},
+    {BuildRatePrompt, ResetRatePrompt},
     {BuildRoulette, ResetRoulette},
     {BuildQuickStart, ResetQuickStart},
 
@@ -30,18 +34,26 @@ constexpr ControlGroup kGroups[] = {
     {BuildChest, ResetChest},
 
     // The store.
+    {BuildStore, ResetStore},
 
     {BuildBadges, ResetIconsAndBadges},
 
     // Quests, statistics and achievements.
+    {BuildTrophyCircles},
+    {BuildQuestBoard, ResetQuestBoard},
+    {BuildStatistics, ResetStatistics},
+    {BuildAchievementList, ResetAchievementList},
 
     // Daily rewards.
 
     // Page and style buttons.
+    {BuildPageButtons, ResetPageButtons},
 
     // The diary.
 
     // Trophies and volume sliders.
+    {BuildTrophySets, ResetTrophies},
+    {BuildSettingsControls, ResetSettingsControls},
 };
 
 }  // namespace

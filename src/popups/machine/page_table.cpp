@@ -27,8 +27,52 @@ const Page& PageOf(popupid id) {
         case SHOW_QUEST_REWARD: return rewardPage;
 
         // Profile, quests, trophies and settings.
+        case QUESTS_MENU: return questsPage;
+        case QUEST_BEATEN: return questBeatenPage;
+        case PROFILE_MENU: return profileMenuPage;
+        case PROFILE_STATS: return statisticsPage;
+        case PROFILE_ACHIEVEMENTS: return achievementsPage;
+        case ACHIEVEMENT_STARTWITHA:
+        case ACHIEVEMENT_ENDWITHE:
+        case ACHIEVEMENT_3LETTERS:
+        case ACHIEVEMENT_11LETTERS:
+        case ACHIEVEMENT_X_WORDS_FOUND:
+        case ACHIEVEMENT_X_SECTIONS_FOUND: return achievementWonPage;
+        case TROPHY_WORD_FOUND: return trophyFoundPage;
+        case PROFILE_TROPHIES: return trophyListPage;
+        case SHOW_TROPHY: return trophySetPage;
+        case BUY_TROPHY: return buyTrophyPage;
+        case SETTINGS_AUDIO: return settingsPage;
+        case SETTINGS_MENU: return morePage;
+        case SETTINGS_CREDITS: return creditsPage;
+        case SETTINGS_NOTICES: return noticesPage;
 
         // The store, offers and adverts.
+        case NOT_ENOUGH_COINS:
+        case NOT_ENOUGH_TOKENS: return shortagePage;
+        case STORE_MENU: return storeMenuPage;
+        case STORE_COINS: return coinStorePage;
+        case STORE_TOKENS: return tokenStorePage;
+        case STORE_TOKENS_AND_NOADS:
+        case STORE_COINS_AND_NOADS: return bundlePage;
+        case STORE_SPECIALS: return specialsPage;
+        case SPECIALS_ADVERT: return coinDoublerAdvertPage;
+        case FREE_TOKEN: return freeTokenPage;
+        case PROMOTE_THE_SALE: return salePage;
+        case PROMOTE_SPECIALOFFER1:
+        case PROMOTE_SPECIALOFFER2:
+        case PROMOTE_SPECIALOFFER3:
+        case PROMOTE_SPECIALOFFER4: return specialOfferPage;
+        case SHOWING_ADVERT: return sponsoredVideoPage;
+        case SHOWING_CHARTBOOST: return interstitialPage;
+        case MORE_GAMES: return moreGamesPage;
+        case USED_UP_FLURRY_ADS:
+        case FLURRY_ADS_NOT_AVAILABLE:
+        case FLURRY_ADS_ERROR:
+        case USED_UP_FREECOIN_ADS: return noVideoPage;
+        case WENDRAKE_INVITE_TO_JOIN: return invitationPage;
+        case RATE_THIS_APP: return ratePromptPage;
+        case PRIZE_CROSSWORD_AD: return prizeCrosswordPage;
 
         // Daily rewards, gifts, the streak and the diary.
 

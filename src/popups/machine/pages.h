@@ -20,8 +20,39 @@ extern const Page sectionBeatenPage;
 extern const Page rewardPage;
 
 // Profile, quests, trophies and settings.
+extern const Page questsPage;
+extern const Page questBeatenPage;
+extern const Page profileMenuPage;
+extern const Page statisticsPage;
+extern const Page achievementsPage;
+extern const Page achievementWonPage;
+extern const Page trophyFoundPage;
+extern const Page trophyListPage;
+extern const Page trophySetPage;
+extern const Page buyTrophyPage;
+extern const Page settingsPage;
+extern const Page morePage;
+extern const Page creditsPage;
+extern const Page noticesPage;
 
 // The store, offers and adverts.
+extern const Page shortagePage;
+extern const Page storeMenuPage;
+extern const Page coinStorePage;
+extern const Page tokenStorePage;
+extern const Page bundlePage;
+extern const Page specialsPage;
+extern const Page coinDoublerAdvertPage;
+extern const Page freeTokenPage;
+extern const Page salePage;
+extern const Page specialOfferPage;
+extern const Page sponsoredVideoPage;
+extern const Page interstitialPage;
+extern const Page moreGamesPage;
+extern const Page noVideoPage;
+extern const Page invitationPage;
+extern const Page ratePromptPage;
+extern const Page prizeCrosswordPage;
 
 // Daily rewards, gifts, the streak and the diary.
 
