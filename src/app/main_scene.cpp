@@ -4,6 +4,7 @@
 #include "frontend/front_end.h"
 #include "game/android_quit.h"
 #include "game/example.h"
+#include "game/local_notifications.h"
 #include "game/main.h"
 #include "game/music.h"
 #include "game/sfx.h"
@@ -34,6 +35,7 @@ struct Steps {
 // Each kind of step runs in this order.
 constexpr Steps kGame[] = {
     {.onCreate = Sfx::OnCreate},
+    {.onCreate = LocalNotifications::OnCreate, .start = LocalNotifications::Start},
     {.start = Main::Start},
     {.onCreate = Example::OnCreate, .start = Example::Start, .update = Example::Update},
     {.start = Grid::Start, .update = Grid::Update},

@@ -19,9 +19,9 @@
 namespace {
 
 class GameServices : public services::ProgressReports {
-    void CancelAllNotifications() override { LocalNotifications::CancelAllNotifications(); }
+    void CancelAllNotifications() override { LocalNotifications::CancelAll(); }
     void CreateNotification(int seconds, const std::string& text) override {
-        LocalNotifications::CreateNotification(seconds, text);
+        LocalNotifications::CreateNew(seconds, text);
     }
     void setUpFlurryAnalyticsEvent(ProgressEvent event) override {
         Example::setUpFlurryAnalyticsEvent(static_cast<Example::flurryEvent>(event));

@@ -27,6 +27,11 @@
 #include "popups/store/store.h"
 
 // Daily rewards, gifts, the streak and the diary.
+#include "popups/daily/gift.h"
+#include "popups/daily/reward_calendar.h"
+#include "popups/diary/diary.h"
+#include "popups/streak/prize_box.h"
+#include "popups/streak/streak_panel.h"
 
 // Events.
 
@@ -45,6 +50,11 @@ struct State :
     PromptPanels,
 
     // Daily rewards, gifts, the streak and the diary.
+    RewardCalendarControls,
+    GiftState,
+    StreakControls,
+    PrizeBoxControls,
+    DiaryState,
 
     // Events.
 

@@ -62,7 +62,7 @@ void NewSections() {
     }
     Teach(OPENED_NEW_SECTIONS, Memory(OPENED_NEW_SECTIONS) | kTaught);
     PlayerProgress::OpenRarurizsAfterFirstPuzzle();
-    LocalNotifications::CancelAllNotifications();
+    LocalNotifications::CancelAll();
     PlayerProgress::SetupStandardLocalNotifications();
 }
 

@@ -29,6 +29,7 @@ constexpr ControlGroup kGroups[] = {
     {BuildButtons},
 
     // The streak.
+    {BuildStreakPanel, ResetStreakPanel},
 
     {BuildMenuIcons},
     {BuildChest, ResetChest},
@@ -45,11 +46,13 @@ constexpr ControlGroup kGroups[] = {
     {BuildAchievementList, ResetAchievementList},
 
     // Daily rewards.
+    {BuildRewardCalendar, ResetRewardCalendar},
 
     // Page and style buttons.
     {BuildPageButtons, ResetPageButtons},
 
     // The diary.
+    {BuildDiary, ResetDiary},
 
     // Trophies and volume sliders.
     {BuildTrophySets, ResetTrophies},

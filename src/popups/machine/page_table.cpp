@@ -75,6 +75,12 @@ const Page& PageOf(popupid id) {
         case PRIZE_CROSSWORD_AD: return prizeCrosswordPage;
 
         // Daily rewards, gifts, the streak and the diary.
+        case GIVE_DAILY_REWARDS: return dailyRewardPage;
+        case DAILY_REWARDS: return rewardCalendarPage;
+        case SHOWING_GIFT: return giftPage;
+        case SHOW_STREAK_STATUS: return streakPage;
+        case SHOW_DIARY: return diaryPage;
+        case SHOW_MEDAL_AWARD: return medalAwardPage;
 
         // Events.
 

@@ -55,6 +55,12 @@ extern const Page ratePromptPage;
 extern const Page prizeCrosswordPage;
 
 // Daily rewards, gifts, the streak and the diary.
+extern const Page dailyRewardPage;
+extern const Page rewardCalendarPage;
+extern const Page giftPage;
+extern const Page streakPage;
+extern const Page diaryPage;
+extern const Page medalAwardPage;
 
 // Events.
 
