@@ -39,6 +39,8 @@ void ShowTitle(std::string_view key, const Look& look = {});
 void ShowTitleText(std::string_view text, const Look& look = {});
 // Takes the text itself, not a key.
 void ShowText(NuiFlowingText* control, std::string_view text, const Look& look = {});
+// Sets a shown text smaller until its lines keep to that height.
+void ShrinkToHeight(NuiFlowingText* control, float height);
 // The look is the button's.
 void ShowButton(int number, std::string_view key, const Look& look = {});
 // Button 0.
@@ -46,5 +48,7 @@ void ShowContinue(float y);
 // Shows button 0 part-way through its fade, from 0 to 1.
 void FadeInContinue(float amount);
 void ShowBackButton();
+// The short box in the upper half, with button 0 beneath it. It leaves room for the medium rectangle.
+void UseSmallBox();
 
 }  // namespace Popup
