@@ -19,7 +19,9 @@ Window* visibleWindow = nullptr;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// The graphics driver stays loaded until the process ends: unloading it only loses track of its memory.
 void StartVideo(bool visible) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -38,6 +40,7 @@ void StartVideo(bool visible) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 int DefaultHeight() {
@@ -88,7 +91,6 @@ Window::~Window() {
     visibleWindow = nullptr;
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window* Window::Visible() {
