@@ -34,6 +34,8 @@ void CrosswordClimberButtonPressed();
 void JigsawButtonPressed();
 
 void ZeroAllPackFlags();
+// Makes the section at which that family starts the current one.
+void MoveGridToFirstSection(PackFamily family);
 // Asks for the active pack's section map.
 void GotoMapView();
 void ConsiderShowingInterstitial();

@@ -5,6 +5,8 @@
 
 namespace FrontEnd {
 
+inline constexpr Color kCaptionBlue = Color::FromBytes(46, 124, 173);
+
 struct StartMenuState {
     NuiContainer* mainmenuContainer = nullptr;
     // Stands for the medium-rectangle advert; never shown.

@@ -18,6 +18,8 @@ struct PuzzleOfTheDayState {
 void CreatePuzzleOfTheDay();
 // The frame is the family's place in strip order.
 void SetPuzzleOfTheDayFrame(int frame);
+// Shows the button and the label if a pack is featured, and answers whether one is.
+bool UpdatePuzzleOfTheDayControls();
 void UpdatePuzzleOfTheDayEffects();
 
 void CreateFrontEndParticles();

@@ -9,11 +9,11 @@ struct PackCelebrationState {
     bool ShowPackMedalAnim = false;
     float ShowPackMedalAnimCounter = 0;
     // Also the speed of every sparkle.
-    float packmedalspeed = 0;
+    float packmedalspeed = 1;
 };
 
 void UpdateShowPackMedalAnimation();
-// Lays the strip out, with any pending celebration ready to start on the next frame.
+// Lays the strip out and fills its tiles, with any pending celebration ready to start.
 void LayOutStripForCelebration();
 
 }  // namespace FrontEnd

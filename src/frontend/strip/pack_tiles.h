@@ -32,6 +32,7 @@ struct PackTileState {
     PerTile<NuiPicture> PackLocked{}, PackAlert{}, PackRing1{}, PackRing2{}, PackRing3{};
     // The countdown to the next free puzzle, by place in the daily-diamond family.
     std::array<NuiText*, 12> DailyDiamondNextMess{};
+    bool freeDiamondWaiting = false;
 };
 
 void CreateNavigationDots();
@@ -44,7 +45,7 @@ int OpenFaceOf(Packs pack);
 
 // Places the tiles and brings what they show up to date.
 void DealWithPackSprites();
-// Rolls the daily diamond over, and marks the tile where today's free one is waiting.
+// Rolls the daily diamond over and sees whether a free one is waiting. It changes the current section.
 void ShowDailyDiamondAlert();
 void ClearPressedTints();
 

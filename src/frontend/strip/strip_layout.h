@@ -47,7 +47,7 @@ void setupinitialpositionsandstatusofpacks();
 void setuppositionsofpacksprites(float scroll);
 // One frame of coasting, kept within the bounds.
 void ScrollStrip();
-// Centres that pack's tile, or the first one.
+// At start-up: centres the current pack of that family, or the first tile.
 void ScrollStripTo(std::optional<Packs> pack);
 
 // Negated, these are scroll positions for a pack; all give 0 for one that is not on show.
