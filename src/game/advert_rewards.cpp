@@ -7,6 +7,7 @@
 #include "game/tutorials.h"
 #include "play/grid.h"
 #include "play/info.h"
+#include "popups/machine/adverts.h"
 #include "progress/player_progress.h"
 
 namespace Main {
@@ -21,7 +22,6 @@ using enum Example::flurryEvent;
 constexpr Vec2 kRewardPageOrigin{0, 112};
 constexpr Vec2 kStoreOrigin{0, -320};
 constexpr int kCoinShower = 20;
-constexpr int kTokensPerFreeVideo = 2;
 
 void NoteAdvertEnded() {
     sessionState.timeoflastad = engine::GameTime();
@@ -72,15 +72,7 @@ void CountFreeCoinsVideo() {
 }
 
 void CountFreeTokensVideo() {
-    int watched = progress::AdvertsWatchedCount + 1;
-    if (watched >= progress::AdvertsNeededToGetAToken) {
-        progress::GiveTokens(kTokensPerFreeVideo);
-        progress::SetNumFreeTokensLeftForWatchingAdverts(progress::NumFreeTokensLeftForWatchingAds - 1);
-        FlyToCounter(kStoreOrigin, Currency::Token, kTokensPerFreeVideo);
-        watched = 0;
-    }
-    setUpFlurryAnalyticsEvent(FE_NEW_REWARDED_AD_WATCHED);
-    progress::SetAdvertsWatchedCount(watched);
+    FlyToCounter(kStoreOrigin, Currency::Token, Popup::GivePlayerReward());
 }
 
 }  // namespace

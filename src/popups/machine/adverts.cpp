@@ -1,5 +1,6 @@
 #include "ads/ads.h"
 #include "ads/max_mrec.h"
+#include "ads/mediation/alm.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "game/main.h"
@@ -21,6 +22,20 @@ bool StartRewardedVideo(VideoFor purpose) {
     PlayerProgress::suppressbanners = 1;
     Grid::ShowARewardedAdWithConsentFlow();
     return true;
+}
+
+int GivePlayerReward() {
+    namespace progress = PlayerProgress;
+    constexpr int kTokensPerReward = 2;
+    const int watched = progress::AdvertsWatchedCount + 1;
+    const bool due = watched >= progress::AdvertsNeededToGetAToken;
+    if (due) {
+        progress::GiveTokens(kTokensPerReward);
+        progress::SetNumFreeTokensLeftForWatchingAdverts(progress::NumFreeTokensLeftForWatchingAds - 1);
+    }
+    Example::setUpFlurryAnalyticsEvent(Example::flurryEvent::FE_NEW_REWARDED_AD_WATCHED);
+    progress::SetAdvertsWatchedCount(due ? 0 : watched);
+    return due ? kTokensPerReward : 0;
 }
 
 bool PlaceMREC() {
@@ -53,6 +68,7 @@ void Popup2::HintForRewardedAd() {
 }
 
 void Popup2::WatchARewardScreenRewardedAd() {
+    ALM::Instance->SetFirebaseParameterForRewardedImpression("InGameSpot", "Better puzzle reward");
     Popup::StartRewardedVideo(Popup::VideoFor::RewardPage);
     Popup::processPopupButtonPress(0);
     grid.suppressChartboostThisTime = true;

@@ -8,6 +8,8 @@ enum class VideoFor { FreeCoins, FreeTokens, RewardPage, DailyReward, QuickStart
 
 // Hides the banner and plays a rewarded video. False, with nothing changed, when none is ready.
 bool StartRewardedVideo(VideoFor purpose);
+// Counts a free video towards the next tokens, and tells how many it has paid.
+int GivePlayerReward();
 
 // The medium rectangle. Placing it tells whether it can show beneath a small panel on this screen.
 bool PlaceMREC();

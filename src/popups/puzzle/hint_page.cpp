@@ -58,7 +58,7 @@ Hint RevealHint() {
             .instruction = AnySevenWords() ? "sevenwordsclueMess" : "presshintMess",
             .instructionY = AnySevenWords() ? 202.f : 182.f,
             .cost = progress::getcostperreveal(),
-            .paidByAdvert = info.RevealCoinorAd->textureIndex() == 1,
+            .paidByAdvert = info.RevealCoinorAd->textureIndex() == Info::kPayWithAdvert,
             .use = RevealLetter};
 }
 
