@@ -1,0 +1,89 @@
+// Each down word hangs from the across word above it and ends in the one below, so that nothing else touches.
+#include "puzzlegen/climber.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "puzzlegen/bank.h"
+#include "puzzlegen/groups.h"
+
+namespace puzzlegen {
+
+namespace {
+
+constexpr int columns = 13;
+// Together they keep 18 clues within the 100 squares that the screen can draw.
+constexpr size_t longestAcross = 7;
+constexpr size_t longestDown = 6;
+constexpr size_t longestClimberClue = 36;
+
+struct Step {
+    const Word* word = nullptr;
+    int column = 0;
+    int row = 0;
+};
+
+// Where the word can join the end of the chain, if anywhere.
+std::vector<Step> Joins(const std::vector<Step>& chain, const Word& word) {
+    const int length = static_cast<int>(word.text.size());
+    if (chain.empty()) return {{&word, (columns - length) / 2, 0}};
+    std::vector<Step> joins;
+    const Step& last = chain.back();
+    const std::string& lastText = last.word->text;
+    if (chain.size() % 2 == 0) {
+        for (int i = 0; i < length; ++i) {
+            const int column = last.column - i;
+            if (word.text[i] == lastText.back() && column >= 0 && column + length <= columns)
+                joins.push_back({&word, column, last.row + static_cast<int>(lastText.size()) - 1});
+        }
+    } else if (word.text.size() <= longestDown) {
+        for (int i = 0; i < std::ssize(lastText); ++i) {
+            const bool clear =
+                chain.size() < 2 || std::abs(last.column + i - chain[chain.size() - 2].column) >= 2;
+            if (clear && lastText[i] == word.text.front())
+                joins.push_back({&word, last.column + i, last.row});
+        }
+    }
+    return joins;
+}
+
+std::vector<Step> MakeStaircase(std::vector<const Word*> deck, Random& random) {
+    constexpr int drawsBeforeSteppingBack = 2000;
+    std::vector<Step> chain;
+    for (int draws = 0; chain.size() < cluesPerStaircase; ++draws) {
+        if (deck.empty()) throw std::runtime_error("error: too few words for the climber");
+        if (draws == drawsBeforeSteppingBack) {
+            chain.pop_back();
+            draws = 0;
+        }
+        const auto drawn = deck.begin() + random.Below(deck.size());
+        const std::vector<Step> joins = Joins(chain, **drawn);
+        if (joins.empty()) continue;
+        chain.push_back(random.Pick(joins));
+        deck.erase(drawn);
+        draws = 0;
+    }
+    return chain;
+}
+
+}  // namespace
+
+void BuildClimber(Job& job) {
+    const Bank bank(job.content);
+    const std::vector<const Word*> deck = bank.Select(4, longestAcross, Level::Common);
+    Random random("ZEVK_CrosswordClimber");
+    ClueDealer dealer;
+    DataFile file;
+    for (int staircase = 0; staircase < staircases; ++staircase) {
+        for (const Step& step : MakeStaircase(deck, random)) {
+            const std::string place =
+                fmt::format("{}\t{}\t{}", step.column + 1, step.row + 1, step.word->text);
+            file.Add("CLUE", place + '\t' + dealer.Next(*step.word, longestClimberClue));
+            file.digest = Hash(place, file.digest);
+        }
+    }
+    job.Write("ZEVK_CrosswordClimber", file);
+}
+
+}  // namespace puzzlegen

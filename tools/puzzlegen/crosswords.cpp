@@ -1,0 +1,234 @@
+// The plain crosswords: giants, towers and diamonds.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "puzzlegen/filler.h"
+#include "puzzlegen/groups.h"
+#include "puzzlegen/prices.h"
+#include "puzzlegen/source.h"
+
+namespace puzzlegen {
+
+namespace {
+
+constexpr int giantPacks = 7;
+constexpr int giantColumns = 19;
+constexpr int giantSections = giantColumns * giantColumns;
+constexpr int firstSection = 161;
+constexpr size_t trophyCount = 45;
+constexpr size_t trophiesPerSet = 3;
+
+constexpr int towerPacks = 10;
+constexpr int towerColumns = 9;
+constexpr int towerSlots = towerColumns * 40;
+constexpr int firstTowerSlot = 4;
+
+constexpr int diamondPacks = 12;
+
+constexpr LatticeStyle giantStyle{.fewestLetters = 78};
+constexpr LatticeStyle gentleStyle{
+    .fewestWords = 22, .longestWord = 7, .mostThreeLetterWords = 8, .fewestLetters = 74};
+constexpr LatticeStyle towerStyle{
+    .side = 13, .fewestWords = 24, .mostWords = 28, .mostLongWords = 4, .fewestLetters = 108};
+constexpr LatticeStyle diamondStyle{
+    .fewestWords = 10, .mostWords = 18, .mostThreeLetterWords = 8, .fewestLetters = 48, .radius = 6};
+
+struct Trophy {
+    std::string set;
+    int section = 0;
+    Word word;
+};
+
+std::vector<Trophy> ReadTrophies(const Job& job) {
+    const std::vector<Entry> entries = ReadEntries(job.content + "/tables/trophies.tsv");
+    std::vector<Trophy> trophies;
+    Faults faults;
+    for (const Entry& entry : entries) {
+        const auto& fields = entry.fields;
+        if (!faults.Require(fields.size() == 4 && IsAnswer(fields[1], 3, 7) && IsText(fields[3], longestClue),
+                            entry, "expected a set, a word of 3 to 7 capitals, a section and a clue")) {
+            continue;
+        }
+        const int section = Number(entry, 2);
+        faults.Require(section >= 0 && section < giantSections &&
+                           std::ranges::count(trophies, section, &Trophy::section) == 0,
+                       entry, "each trophy needs a section of its own, from 0 to 360");
+        faults.Require(trophies.size() % trophiesPerSet == 0 || trophies.back().set == fields[0], entry,
+                       "a set has three trophies");
+        trophies.push_back({fields[0], section, {.text = fields[1], .clues = {fields[3]}}});
+    }
+    faults.Require(entries.size() == trophyCount, {"tables/trophies.tsv"}, "there must be 45 trophies");
+    faults.ThrowIfAny();
+    return trophies;
+}
+
+// The chapter of each slot from the ground up; 0 where the tower has no puzzle.
+std::vector<int> ReadTowerChapters(const Job& job) {
+    const std::vector<Entry> rows = ReadEntries(job.content + "/tables/tower.tsv");
+    std::vector<int> chapters;
+    Faults faults;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const std::vector<int> numbers = Numbers(*row, 0);
+        faults.Require(numbers.size() == towerColumns, *row, "a row has nine slots");
+        chapters.insert(chapters.end(), numbers.begin(), numbers.end());
+    }
+    chapters.resize(towerSlots);
+    faults.Require(rows.size() <= 20 && chapters[firstTowerSlot] == 1 &&
+                       towerSlots - std::ranges::count(chapters, 0) == packSize,
+                   {"tables/tower.tsv"}, "100 slots in 20 rows need a chapter, and the door is in chapter 1");
+    faults.ThrowIfAny();
+    return chapters;
+}
+
+// The game reads the tower's tables from its top row down.
+void AddTowerTable(DataFile& file, std::string_view keyword, const std::vector<int>& table) {
+    for (auto end = table.end(); end != table.begin(); end -= towerColumns)
+        file.AddNumbers(keyword, {end - towerColumns, end}, towerColumns);
+}
+
+int StepsFromStart(int section) {
+    return std::abs(section % giantColumns - firstSection % giantColumns) +
+           std::abs(section / giantColumns - firstSection / giantColumns);
+}
+
+class Crosswords {
+public:
+    explicit Crosswords(Job& job)
+        : job(job), bank(job.content), trophies(ReadTrophies(job)), chapters(ReadTowerChapters(job)) {}
+
+    void Giant(int pack) const {
+        const std::string name = pack == 0 ? "ZEVK_Puzzle" : PackName("Raruriz", pack);
+        Random random(name);
+        Filler filler(bank, random);
+        std::vector<int> order(giantSections);
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, {}, StepsFromStart);
+        std::vector<Grid> grids(giantSections);
+        for (const int section : order) {
+            FillRules rules;
+            BanNeighbours(rules, grids, giantColumns, section);
+            grids[section] =
+                pack == 0 ? FirstPackSection(filler, rules, section) : filler.Make(giants, rules);
+        }
+
+        DataFile file = Clued(grids, giantColumns, pack);
+        const Prices prices = DealPrices(job, "Raruriz", pack, giantSections);
+        file.AddNumbers("TOKENCOST", prices.costs, giantColumns);
+        file.AddNumbers("SECTIONREWARDS", prices.rewards, giantColumns);
+        if (pack == 0) AddFirstPackTables(file);
+        job.Write(name, file);
+    }
+
+    void Tower(int pack) const {
+        const std::string name = PackName("TowerPuzzles", pack);
+        Random random(name);
+        Filler filler(bank, random);
+        std::vector<Grid> grids(towerSlots, Grid::Blocks(towerStyle.side));
+        for (int slot = 0; slot < towerSlots; ++slot) {
+            if (chapters[slot] == 0) continue;
+            FillRules rules{.hardest = chapters[slot] == 1 ? Level::Common : Level::Wider};
+            BanNeighbours(rules, grids, towerColumns, slot);
+            grids[slot] = filler.Make(towers, rules);
+        }
+        DataFile file = Clued(grids, towerColumns, pack);
+        file.Add("NUMBEROFPUZZLES", std::to_string(towerSlots));
+        job.Write(name, file);
+    }
+
+    void Diamonds(int pack) const {
+        const std::string name = PackName("NEWDailyDiamonds", pack);
+        Random random(name);
+        Filler filler(bank, random);
+        std::vector<Grid> grids(packSize);
+        for (int puzzle = 0; puzzle < packSize; ++puzzle) {
+            FillRules rules;
+            BanNeighbours(rules, grids, packColumns, puzzle);
+            grids[puzzle] = filler.Make(diamonds, rules);
+        }
+        DataFile file = Clued(grids, packColumns, pack);
+        AddPackTables(file, job, "NEWDailyDiamonds", pack);
+        job.Write(name, file);
+    }
+
+    // Never played, but an empty one would count as complete and hide the free-diamond alert.
+    void OldDiamond() const {
+        Random random("ZEVK_DailyDiamonds");
+        std::vector<Grid> grids(giantSections, Grid::Blocks(diamondStyle.side));
+        grids[0] = Filler(bank, random).Make(diamonds, {});
+        DataFile file = Clued(grids, giantColumns, 0);
+        file.Add("NUMBEROFPUZZLES", "1");
+        job.Write("ZEVK_DailyDiamonds", file);
+    }
+
+private:
+    // The words grow longer and rarer away from the start, and a trophy word stands only in its own section.
+    Grid FirstPackSection(Filler& filler, FillRules rules, int section) const {
+        const int steps = StepsFromStart(section);
+        rules.hardest = steps <= 2 ? Level::Easy : steps <= 6 ? Level::Common : Level::Wider;
+        const Trophy* hidden = nullptr;
+        for (const Trophy& trophy : trophies) {
+            rules.banned.push_back(trophy.word.text);
+            if (trophy.section == section) hidden = &trophy;
+        }
+        return filler.Make(steps <= 2 ? gentle : giants, rules,
+                           [&](Grid& grid) { return !hidden || filler.Pin(grid, hidden->word.text, {}); });
+    }
+
+    const Word& WordFor(const std::string& answer) const {
+        if (const Word* word = bank.Find(answer)) return *word;
+        return std::ranges::find_if(trophies, [&](const Trophy& t) { return t.word.text == answer; })->word;
+    }
+
+    DataFile Clued(const std::vector<Grid>& grids, int columns, int pack) const {
+        DataFile file;
+        file.AddCrosswordMaps(grids, columns);
+        ClueDealer dealer(pack);
+        for (const Grid& grid : grids)
+            file.AddClues(grid, [&](const std::string& answer) { return dealer.Next(WordFor(answer)); });
+        return file;
+    }
+
+    void AddFirstPackTables(DataFile& file) const {
+        for (size_t i = 0; i < trophies.size(); ++i) {
+            const Trophy& trophy = trophies[i];
+            file.Add("TROPHYDATA", fmt::format("{}\t{}\t{}\t{}", i / trophiesPerSet, trophy.set,
+                                               trophy.section, trophy.word.text));
+        }
+        for (const Entry& row : ReadEntries(job.content + "/tables/quest_rewards.tsv")) {
+            const std::vector<int> rewards = Numbers(row, 0);
+            file.AddNumbers("QUESTREWARDS", rewards, rewards.size());
+        }
+        const Prices prices = DealPrices(job, "TowerPuzzles", 0, towerSlots);
+        AddTowerTable(file, "TOWERCHAPTERS", chapters);
+        AddTowerTable(file, "TOWERTOKENCOST", prices.costs);
+        AddTowerTable(file, "TOWERSECTIONREWARDS", prices.rewards);
+    }
+
+    Job& job;
+    const Bank bank;
+    const std::vector<Trophy> trophies;
+    const std::vector<int> chapters;
+    const std::vector<Grid> giants = MakeLattices(giantStyle, 200);
+    const std::vector<Grid> gentle = MakeLattices(gentleStyle, 20);
+    const std::vector<Grid> towers = MakeLattices(towerStyle, 150);
+    const std::vector<Grid> diamonds = MakeLattices(diamondStyle, 40);
+};
+
+}  // namespace
+
+void BuildCrosswords(Job& job) {
+    const Crosswords crosswords(job);
+    InParallel(giantPacks + towerPacks + diamondPacks, [&crosswords](int index) {
+        if (index < giantPacks)
+            crosswords.Giant(index);
+        else if (index < giantPacks + towerPacks)
+            crosswords.Tower(index - giantPacks);
+        else
+            crosswords.Diamonds(index - giantPacks - towerPacks);
+    });
+    crosswords.OldDiamond();
+}
+
+}  // namespace puzzlegen
