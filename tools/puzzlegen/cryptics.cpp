@@ -194,7 +194,8 @@ void BuildCryptics(Job& job) {
     const std::map<std::string, Word> cryptic = ReadCrypticClues(job.content);
     const std::set<std::string> answers = AnswersOf(grids);
     const auto isClued = [&cryptic](const std::string& answer) { return cryptic.contains(answer); };
-    WarnIfShort("cryptic clues", std::ranges::count_if(answers, isClued), answers.size());
+    if (const auto unclued = std::ssize(answers) - std::ranges::count_if(answers, isClued))
+        fmt::print(stderr, "puzzlegen: note: {} cryptic answers have only their simple clue\n", unclued);
 
     DataFile file;
     file.AddCrosswordMaps(grids, packColumns);
