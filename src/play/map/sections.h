@@ -26,8 +26,8 @@ enum MapIcon {
 
 struct Sections {
     // Both are chosen anew whenever the map is shown, and may be kNoSection.
-    int prizepuzzle = 0;
-    int highlightaffordablepuzzle = 0;
+    int prizepuzzle = kNoSection;
+    int highlightaffordablepuzzle = kNoSection;
     // The section pointed out opens for a video.
     bool flashvideopuzzle = false;
     // A completed section is on show.
