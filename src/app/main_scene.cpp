@@ -12,6 +12,7 @@
 #include "game/tutorials.h"
 #include "play/grid.h"
 #include "play/info.h"
+#include "play/titles.h"
 #include "popups/popup.h"
 #include "progress/saving.h"
 #include "services/services.h"
@@ -39,6 +40,7 @@ constexpr Steps kGame[] = {
     {.start = Main::Start},
     {.onCreate = Example::OnCreate, .start = Example::Start, .update = Example::Update},
     {.start = Grid::Start, .update = Grid::Update},
+    {.update = Titles::Update},
     {.update = Info::Update},
     {.start = FrontEnd::Start, .update = FrontEnd::Update},
     {.start = Popup::Start, .update = Popup::Update},

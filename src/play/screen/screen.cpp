@@ -5,6 +5,7 @@
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "play/grid.h"
+#include "play/info.h"
 #include "popups/popup.h"
 #include "progress/adverts.h"
 #include "progress/puzzle_status.h"
@@ -52,22 +53,16 @@ void CountDownToStreakAndMedal() {
     if (delay > 0) return;
 
     if (std::exchange(PlayerProgress::NeedToShowStreak, false)) {
-        Popup::PrepareStreakAnimation();
+        Popup::ResetStreakAnimation();
         Popup::QueueAPopup(Popup::popupid::SHOW_STREAK_STATUS, true);
     }
-    if (!std::exchange(playState.suppressmedalanimation, true)) Popup::QueueAPopup(Popup::popupid::MEDAL_AWARD, true);
+    if (!std::exchange(playState.suppressmedalanimation, true)) Popup::QueueAPopup(Popup::popupid::SHOW_MEDAL_AWARD, true);
 }
 
 }  // namespace
 
 Nui::Builder ScreenBuilder(float depth) {
     return {.art = example.mainBlendRenderer, .font = example.fontRenderer, .parent = example.root, .depth = depth};
-}
-
-Color FlashGrey() {
-    const int beat = engine::ToInt(engine::GameTime() * 32) % 32;
-    const float level = static_cast<float>(beat < 16 ? beat : 31 - beat) / 24 + 0.33f;
-    return {level, level, level};
 }
 
 void CreateGrid() {
@@ -95,7 +90,7 @@ void Update() {
         AnimateGridLetters();
     }
 
-    const Color flash = FlashGrey();
+    const Color flash = Info::FlashColour();
     grid.Coinsbackground->SetUpColour(grid.flashVC ? flash : engine::kWhite);
     grid.progressbackground->SetUpColour(grid.flashProgress ? flash : engine::kWhite);
     grid.Tokensbackground->SetUpColour(grid.flashTokens ? flash : engine::kWhite);

@@ -132,7 +132,6 @@ void OnNextPuzzlePressed() {
 
 void LeaveForStartMenu() {
     suppressbanners = 0;
-    AdvancePromoOrSocial();
     Popup::ReturnToStartMenu();
 }
 

@@ -61,7 +61,7 @@ void AcceptWord(const std::vector<int>& squares, const std::string& word) {
     Grid::SetGridFullView();
     Grid::getGridLetters();
     PlayerProgress::SetStatsForAFoundWord(word, grid.horizontalhighlight);
-    Achievements::seeIfAchievement(word);
+    Achievements::seeIfAchievement();
     Grid::highlightnextclue();
 }
 
