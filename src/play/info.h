@@ -20,9 +20,6 @@ void Update();
 // 0 is the bar's place on the puzzle screen; it waits above the top edge while the start menu is up.
 void MoveHeadingsBar(float aimy);
 
-// The grey that everything flashing shares. It swings from dark to light and back once a second.
-Color FlashColour();
-
 // The text is unchanged when it does not contain `search`.
 std::string ReplaceFirst(std::string text, std::string_view search, std::string_view replace);
 

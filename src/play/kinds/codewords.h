@@ -25,7 +25,8 @@ bool AnyCodeMarkedWrong(Packs packid);
 bool IsCodeSolved(int code, Packs packid);
 
 void ReplayForCodewords(Packs packid);
-void BinForCodewords(Packs packid);
+// The hints' work; hints.h charges. They answer whether a letter was wrong, and whether one was placed.
+bool BinForCodewords(Packs packid);
 bool RevealALetterForCodewords(Packs packid);
 
 }  // namespace Titles

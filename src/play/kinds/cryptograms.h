@@ -40,8 +40,8 @@ int CryptogramAnswerTilePressed(int tilenum, Packs packid);
 // Starts the numbers' fades and marks those that clash.
 void UpDateCryptogramsGeneralLettersOnGridFromSolvedStatus(int pnum, Packs packid);
 
-void ReplayForCryptograms(Packs packid);
-void BinForCryptograms(Packs packid);
+// The hints' work; hints.h charges. They answer whether a letter was wrong, and whether one was placed.
+bool BinForCryptograms(Packs packid);
 bool RevealALetterForCryptograms(Packs packid);
 
 }  // namespace Titles

@@ -21,7 +21,8 @@ void QuotefallsQuickStart(Packs packid);
 namespace Titles {
 
 void ReplayForQuotefalls(Packs packid);
-void BinForQuotefalls(Packs packid);
+// The hints' work; hints.h charges. They answer whether a letter was wrong, and whether one was placed.
+bool BinForQuotefalls(Packs packid);
 bool RevealALetterForQuotefalls(Packs packid);
 
 }  // namespace Titles

@@ -34,7 +34,9 @@ void SetSevenWordsGroupInPlay(int group, bool inPlay);
 void SevenWordsButtonPressed(int num);
 void SevenWordsXButtonPressed();
 
+// After a popup: enables the panel, but not the groups that are out of play.
 void ReenableSevenWordsButtons();
+// One bit for each group that is out of play.
 int MakeSevenWordsDisabledTilesInteger();
 
 // The first word that the reveal hint can still help with, or -1.
@@ -44,7 +46,7 @@ int FirstSevenWordToHint();
 
 namespace Titles {
 
-void ReplayForSevenWords(Packs packid);
+// Shows every other letter of one answer. False when there is none left to help with.
 bool RevealALetterForSevenWords(Packs packid);
 
 }  // namespace Titles

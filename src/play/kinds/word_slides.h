@@ -19,7 +19,8 @@ void WordSlideGeneralQuickStart(Packs packid);
 namespace Titles {
 
 void ReplayForWordSlide(Packs packid);
-void BinForWordSlide(Packs packid, bool spendcoins);
+// The hints' work; hints.h charges. They answer whether a letter was wrong, and whether one was placed.
+bool BinForWordSlide(Packs packid);
 bool RevealALetterForWordSlide(Packs packid);
 
 }  // namespace Titles
