@@ -9,6 +9,7 @@
 #include "game/sfx.h"
 #include "play/grid.h"
 #include "play/titles.h"
+#include "progress/pack_record.h"
 #include "progress/player_progress.h"
 
 namespace {

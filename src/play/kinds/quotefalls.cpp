@@ -8,6 +8,7 @@
 #include "play/grid.h"
 #include "play/info.h"
 #include "play/titles.h"
+#include "progress/pack_record.h"
 #include "progress/player_progress.h"
 
 namespace {
@@ -25,15 +26,20 @@ struct Quotefall {
     Packs pack = Packs::NONE;
     int section = playState.validGrids[0];
 
-    char Answer(int cell) const { return TextDataCreator::QuotefallsGeneralGetLetterAtNumber(section, cell, pack); }
+    char Answer(int cell) const {
+        return TextDataCreator::QuotefallsGeneralGetLetterAtNumber(section, cell, pack);
+    }
     int Letter(int cell) const { return GetQuotefallsGeneralSolvedLettersStatus(section, cell, pack); }
-    bool IsLocked(int cell) const { return GetQuotefallsGeneralSolvedLettersLockedStatus(section, cell, pack); }
+    bool IsLocked(int cell) const {
+        return GetQuotefallsGeneralSolvedLettersLockedStatus(section, cell, pack);
+    }
     bool IsEmpty(int cell) const { return IsCapital(Answer(cell)) && !IsCapital(Letter(cell)); }
 
     // Saves, and so may complete the puzzle.
     void Store(int cell, int letter, int marks = 0) const {
         SetQuotefallsGeneralSolvedLettersLockedStatus(section, cell, marks, pack);
-        QuotefallGeneralSetSolvedLettersStatus(section, cell % quoteColumns, cell / quoteColumns, letter, pack);
+        QuotefallGeneralSetSolvedLettersStatus(section, cell % quoteColumns, cell / quoteColumns, letter,
+                                               pack);
     }
 
     // Switches the first such letter above the cell on or off. False when there is none to switch.
@@ -95,7 +101,8 @@ int SquareUnder(Vec2 touch, Vec2 steps) {
 // Moves a letter down when the two taps were on a clue and an open cell of one column. Answers the square to
 // select.
 int AfterTaps(int previous, int square, const Quotefall& puzzle) {
-    if (previous == kNoSquare || previous % quoteColumns != square % quoteColumns || IsClue(previous) == IsClue(square))
+    if (previous == kNoSquare || previous % quoteColumns != square % quoteColumns ||
+        IsClue(previous) == IsClue(square))
         return square;
     Grid::gridTile& clue = grid.tile[std::min(previous, square)];
     const int cell = std::max(previous, square) - kQuotefallCells;
@@ -116,10 +123,11 @@ void Select(int square) {
 
 }  // namespace
 
-void Grid::AttemptToStartAnsweringQuotefalls(float pos_x, float pos_y, float xStep, float yStep, int forcedinxpos,
-                                             int forcedinypos, Packs packid) {
+void Grid::AttemptToStartAnsweringQuotefalls(float pos_x, float pos_y, float xStep, float yStep,
+                                             int forcedinxpos, int forcedinypos, Packs packid) {
     const bool forced = forcedinxpos != -1 && forcedinypos != -1;
-    const int square = forced ? forcedinxpos + forcedinypos * quoteColumns : SquareUnder({pos_x, pos_y}, {xStep, yStep});
+    const int square =
+        forced ? forcedinxpos + forcedinypos * quoteColumns : SquareUnder({pos_x, pos_y}, {xStep, yStep});
     const int previous = grid.lastinitialhighlightedLetter;
     if (square == kNoSquare) return;
     if (!forced) grid.currenttouchpos = {pos_x, pos_y};
@@ -148,7 +156,8 @@ void Grid::FindAllQuotefallGeneralSquares() {
     if (square == kNoSquare) return;
     Titles::bringOnAnswerTiles(IsClue(square) ? 1 : 2);
     const int top = square % quoteColumns + (IsClue(square) ? kQuotefallCells : 0);
-    for (int row = 0; row < quoteRows; ++row) grid.tile[top + row * quoteColumns].colstate = ColourRequest::Selected;
+    for (int row = 0; row < quoteRows; ++row)
+        grid.tile[top + row * quoteColumns].colstate = ColourRequest::Selected;
 }
 
 void Grid::QuotefallsQuickStart(Packs packid) {

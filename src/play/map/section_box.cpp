@@ -37,8 +37,9 @@ Heading CurrentHeading() {
         return later ? Heading::LaterChapter : Heading::Locked;
     }
     const int status = GetStatusOfThisPuzzle(Section());
-    return status == StatusComplete ? Heading::Replay
-           : status == StatusStarted ? Heading::InProgress : Heading::NotStarted;
+    return status == StatusComplete  ? Heading::Replay
+           : status == StatusStarted ? Heading::InProgress
+                                     : Heading::NotStarted;
 }
 
 std::string_view HeadingKey(Heading heading) {
@@ -56,7 +57,7 @@ std::string_view HeadingKey(Heading heading) {
 }
 
 std::string InTokens(int cost) {
-    return fmt::format("{} {}", cost, GetString(cost == 1 ? "singletokenMess" : "tokensMess"));
+    return fmt::format("{} {}", cost, GetString(cost == 1 ? "tokenMess" : "tokensMess"));
 }
 
 std::string CostLine(const std::string& price) {
@@ -69,14 +70,16 @@ std::string PriceLine(int cost) {
 
 std::string OpeningLine(int cost) {
     if (AnyNewDailyDiamond() && FreeNEWDailyDiamondAvailable == 1) return CostLine(GetString("freeMess"));
-    if (Section() == grid.highlightaffordablepuzzle && grid.flashvideopuzzle) return CostLine(GetString("watchaddMess"));
+    if (Section() == grid.highlightaffordablepuzzle && grid.flashvideopuzzle)
+        return CostLine(GetString("watchaddMess"));
     return PriceLine(cost);
 }
 
 int LettersToAssign(Packs pack) {
     switch (FamilyOf(pack)) {
         case PackFamily::Codewords: return CodewordNumbers;
-        case PackFamily::Quotefalls: return TextDataCreator::GetSizeOfQuoteFallsGeneralPuzzle(Section(), pack);
+        case PackFamily::Quotefalls:
+            return TextDataCreator::GetSizeOfQuoteFallsGeneralPuzzle(Section(), pack);
         case PackFamily::WordSlide: return TextDataCreator::GetSizeOfWordSlideGeneralPuzzle(Section());
         default: return TextDataCreator::GetSizeOfCryptogramsGeneralPuzzle();
     }
@@ -87,10 +90,12 @@ std::string ProgressLine() {
     const auto line = [](std::string_view key, int done, int total) {
         return fmt::format("{} {} / {}", GetString(key), done, total);
     };
-    if (AnySevenWords()) return line("wordsfoundMess", CalculateNumWordsFoundFromPnum(Section()), SevenWordsWords);
+    if (AnySevenWords())
+        return line("wordsfoundMess", CalculateNumWordsFoundFromPnum(Section()), SevenWordsWords);
     if (IsItANonCrosswordTypePuzzle())
         return line("lettersassignedMess", LettersAssigned(Section(), pack), LettersToAssign(pack));
-    return line("wordsfoundMess", WordsFoundIn(pack, Section()), CalculateNumWordsInPuzzleFromPnum(Section()));
+    return line("wordsfoundMess", WordsFoundIn(pack, Section()),
+                CalculateNumWordsInPuzzleFromPnum(Section()));
 }
 
 std::string DetailLine(Heading heading) {
@@ -128,8 +133,8 @@ void SwitchOnTitleBox(Heading heading, Vec2 aim) {
 
     const bool prize = heading == Heading::Locked && Section() == grid.prizepuzzle;
     if (prize) OfferPrizeSection();
-    Nui::SetHiddenRecursive({titles.titleboxbuyfortokensButton, titles.titleboxbuyforcoinsButton, titles.titleboxOr},
-                            !prize);
+    Nui::SetHiddenRecursive(
+        {titles.titleboxbuyfortokensButton, titles.titleboxbuyforcoinsButton, titles.titleboxOr}, !prize);
     titles.titleboxtickButton->SetHidden(prize || heading == Heading::LaterChapter);
     titles.titleboxnewgameButton->SetHiddenRecursive(heading != Heading::Replay);
 }
@@ -249,7 +254,8 @@ void OnSectionBoxClose() {
 }
 
 void SetUpQuoteFallAuthor(int pnum, Packs packid) {
-    titles.quotefallauthor.SetText(AnyQuotefalls() ? TextDataCreator::GetQuoteFallAuthorGeneral(pnum, packid) : "");
+    titles.quotefallauthor.SetText(AnyQuotefalls() ? TextDataCreator::GetQuoteFallAuthorGeneral(pnum, packid)
+                                                   : "");
     titles.quotefallauthor.label->SetLocalPositionY(titles.TitlesBoxOffset + 300);
 }
 
