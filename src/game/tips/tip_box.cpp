@@ -147,7 +147,7 @@ void processTutorial() {
         return;
     }
     if (popup.doingPopup) return tutorials.tutorialContainer->SetHiddenRecursive(true);
-    if (!titles.puzzleSelectContainer->hidden()) return SwitchOffTutorial();
+    if (!titles.titleboxContainer->hidden()) return SwitchOffTutorial();
 
     tutorials.tutorialContainer->SetHiddenRecursive(false);
     switch (tutorials.tutorialStatus) {
