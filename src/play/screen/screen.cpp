@@ -5,7 +5,6 @@
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "play/grid.h"
-#include "play/info.h"
 #include "popups/popup.h"
 #include "progress/adverts.h"
 #include "progress/puzzle_status.h"
@@ -26,14 +25,20 @@ void SetStartState() {
     playState.gridY = GRIDTILESIZE * PlayerProgress::firstpuzzleY;
     grid.xStep = grid.yStep = grid.m_xStep = grid.m_yStep = kSquarePitch;
     grid.xmini = grid.ymini = kWindowSize / 19;
-    if (example.realAspectRatio < 0.6666f) grid.yStep = example.realAspectRatio * 53 / example.referenceCamera->aspect();
+    if (example.realAspectRatio < 0.6666f)
+        grid.yStep = example.realAspectRatio * 53 / example.referenceCamera->aspect();
 }
 
 void CreateFrame() {
     const engine::Camera& camera = *example.referenceCamera;
     const Nui::Builder ui = ScreenBuilder(10);
     grid.gridContainer = ui.Container({.id = "gridContainer"});
-    grid.gridbackground = ui.MultiPicture({.id = "gridbackground", .layer = example.gridBlendRenderer, .parent = frontEnd.puzzleBackgroundContainer, .frames = {"CrosswordSquare_A.png", "diamondbackground.png"}, .scale = 12.25f, .colour = grid.gridbackgroundcolour});
+    grid.gridbackground = ui.MultiPicture({.id = "gridbackground",
+                                           .layer = example.gridBlendRenderer,
+                                           .parent = frontEnd.puzzleBackgroundContainer,
+                                           .frames = {"CrosswordSquare_A.png", "diamondbackground.png"},
+                                           .scale = 12.25f,
+                                           .colour = grid.gridbackgroundcolour});
     frontEnd.puzzleBackgroundContainer->SetHiddenRecursive(true);
 
     grid.GridTouchBaseY = 40;
@@ -56,13 +61,23 @@ void CountDownToStreakAndMedal() {
         Popup::ResetStreakAnimation();
         Popup::QueueAPopup(Popup::popupid::SHOW_STREAK_STATUS, true);
     }
-    if (!std::exchange(playState.suppressmedalanimation, true)) Popup::QueueAPopup(Popup::popupid::SHOW_MEDAL_AWARD, true);
+    if (!std::exchange(playState.suppressmedalanimation, true))
+        Popup::QueueAPopup(Popup::popupid::SHOW_MEDAL_AWARD, true);
 }
 
 }  // namespace
 
 Nui::Builder ScreenBuilder(float depth) {
-    return {.art = example.mainBlendRenderer, .font = example.fontRenderer, .parent = example.root, .depth = depth};
+    return {.art = example.mainBlendRenderer,
+            .font = example.fontRenderer,
+            .parent = example.root,
+            .depth = depth};
+}
+
+Color FlashGrey() {
+    const int beat = engine::ToInt(engine::GameTime() * 32) % 32;
+    const float level = static_cast<float>(beat < 16 ? beat : 31 - beat) / 24 + 0.33f;
+    return {level, level, level};
 }
 
 void CreateGrid() {
@@ -90,7 +105,7 @@ void Update() {
         AnimateGridLetters();
     }
 
-    const Color flash = Info::FlashColour();
+    const Color flash = FlashGrey();
     grid.Coinsbackground->SetUpColour(grid.flashVC ? flash : engine::kWhite);
     grid.progressbackground->SetUpColour(grid.flashProgress ? flash : engine::kWhite);
     grid.Tokensbackground->SetUpColour(grid.flashTokens ? flash : engine::kWhite);

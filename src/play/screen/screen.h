@@ -28,6 +28,8 @@ struct ScreenFrame {
 
 // Under the root, on the main layers.
 Nui::Builder ScreenBuilder(float depth);
+// A grey that runs from dark to nearly white and back once a second.
+Color FlashGrey();
 
 void CreateGrid();
 void Start();
