@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
+#include <stdexcept>
 
 #include "puzzlegen/filler.h"
 #include "puzzlegen/groups.h"
@@ -109,7 +109,13 @@ std::vector<Grid> FillDays(const Bank& bank, const std::vector<Theme>& themes) {
     const auto fill = [&](int day, Filler& filler, Random& random) {
         FillRules rules;
         BanNeighbours(rules, grids, dayCount, day);
-        grids[day] = FillDay(themes[day % themes.size()], lattices, rules, filler, random);
+        const Theme& theme = themes[day % themes.size()];
+        try {
+            grids[day] = FillDay(theme, lattices, rules, filler, random);
+        } catch (const std::runtime_error&) {
+            throw std::runtime_error(theme.heading.place +
+                                     ": error: no grid holds four of these; add shorter words");
+        }
     };
     // The first day of every stretch comes first, so that the day before it can avoid its words.
     Random random("first days");

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "engine/temp_folder.h"
+#include "puzzlegen/bank.h"
+#include "puzzlegen/groups.h"
+#include "puzzlegen/source.h"
+
+namespace {
+
+using namespace puzzlegen;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Puzzlegen, TheGridsAreThoseThatSavedGamesExpect) {
+    EXPECT_EQ(ReadFile(BUILT_DIGEST), ReadFile(CONTENT_DIR "/grids.digest"))
+        << "These puzzles have changed. If none of them has been released, build the target accept_grids.";
+}
+
+TEST(Puzzlegen, EveryTextHasAKeyOfItsOwn) {
+    EXPECT_GT(CheckTexts(CONTENT_DIR), 0u);
+}
+
+TEST(Puzzlegen, EveryCrypticAnswerHasWordplay) {
+    EXPECT_EQ(Split(ListUncluedCrypticAnswers(CONTENT_DIR), '\n').size(), 0u);
+}
+
+TEST(Puzzlegen, ABadEntryIsNamedByItsLine) {
+    const auto checkBank = [](const std::string& content) { return Bank(content).size(); };
+    const struct {
+        const char* folder;
+        size_t (*check)(const std::string&);
+        const char* good;
+        const char* bad;
+    } cases[] = {
+        {"clues/easy", checkBank, "CAT\tFeline", "DOG\tHot dog"},
+        {"clues/easy", checkBank, "CAT\tFeline", "CAT\tMouser"},
+        {"cryptic", CheckCrypticClues, "LISTEN\tanagram\tsilent\tHark, silent mix",
+         "TINSEL\tanagram\tlisted\tListed oddly"},
+        {"cryptic", CheckCrypticClues, "OTTER\thidden\thot terrace\tIn hot terrace",
+         "OTTER\thidden\thot terrace\tIn hot water"},
+        {"cryptic", CheckCrypticClues, "STRAP\treversal\tparts\tBelt", "STRAP\treversal\ttraps\tBelt"},
+        {"cryptic", CheckCrypticClues, "CARPET\tcharade\tCAR+PET\tRug", "CARPET\tcharade\tCAR+PIT\tRug"},
+        {"cryptic", CheckCrypticClues, "RAIN\tdeletion\ttrain\tShower", "RAIN\tdeletion\tstrain\tShower"},
+        {"facts", CheckFacts, "A young cat is a _.\tKITTEN\tPUP\tNA", "A young dog, _.\tPUPPY\tCUB\tNA"},
+        {"sayings", CheckSayings, "Owls\tAn owl can turn its head a long way.",
+         "Owls\tAn owl has 14 bones in its long neck."},
+        {"text", CheckTexts, "okMess\tOK", "OKmess\tFine"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.bad);
+        const engine::TempFolder content;
+        for (const char* empty : {"/clues/common/a.tsv", "/clues/wider/a.tsv", "/sayings/quotations.txt"})
+            WriteFile(content.path() + empty, "");
+        const std::string path = content.path() + "/" + test.folder + "/a.tsv";
+        const std::string sound = std::string("# A comment\n") + test.good + "\n";
+        WriteFile(path, sound);
+        EXPECT_EQ(test.check(content.path()), 1u);
+        WriteFile(path, sound + test.bad);
+        EXPECT_THAT([&] { test.check(content.path()); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(path + ":3: ")));
+    }
+}
+
+}  // namespace
