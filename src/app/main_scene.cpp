@@ -4,6 +4,7 @@
 #include "frontend/front_end.h"
 #include "game/android_quit.h"
 #include "game/example.h"
+#include "game/jigsaw/jigsaw.h"
 #include "game/local_notifications.h"
 #include "game/main.h"
 #include "game/music.h"
@@ -38,12 +39,14 @@ constexpr Steps kGame[] = {
     {.onCreate = Sfx::OnCreate},
     {.onCreate = LocalNotifications::OnCreate, .start = LocalNotifications::Start},
     {.start = Main::Start},
+    {.start = Jigsaw::Start},
     {.onCreate = Example::OnCreate, .start = Example::Start, .update = Example::Update},
     {.start = Grid::Start, .update = Grid::Update},
     {.update = Titles::Update},
     {.update = Info::Update},
     {.start = FrontEnd::Start, .update = FrontEnd::Update},
     {.start = Popup::Start, .update = Popup::Update},
+    {.update = Jigsaw::Update},
     {.update = Tutorials::ControlCoins},
     {.update = AndroidQuit::Update},
     {.onCreate = Music::OnCreate, .update = Music::Update},

@@ -65,6 +65,8 @@ struct Clocks {
     float tokentimeDelta = 0;
     // Counts down from the start of a rewarded video.
     float advertTime = 0;
+    // Counts up to the offerwall's start-up placement. Lowering it puts that off.
+    float DelayOnTapjoyPlacementOnBootup = 2;
 };
 
 // Whoever starts an outside page or advert clears its flag and waits for it to be set.

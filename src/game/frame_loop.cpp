@@ -26,7 +26,6 @@ constexpr float kQuestClockSeconds = 10;
 constexpr float kBootPlacementDue = 3;
 
 bool DoneTapjoyPlacementOnBootup = false;
-float DelayOnTapjoyPlacementOnBootup = 2;
 
 // Adds the frame's time, and takes out and answers the whole seconds.
 int TakeWholeSeconds(float& accumulator) {
@@ -144,14 +143,14 @@ void StepStartMenu() {
         DoneTapjoyPlacementOnBootup || frontEnd.ShowPackMedalAnim) {
         return;
     }
-    if (DelayOnTapjoyPlacementOnBootup < kBootPlacementDue) {
-        DelayOnTapjoyPlacementOnBootup += engine::DeltaTime();
+    if (example.DelayOnTapjoyPlacementOnBootup < kBootPlacementDue) {
+        example.DelayOnTapjoyPlacementOnBootup += engine::DeltaTime();
     } else if (TJ::Instance->IsPlacementAvailable("MainMenuAfterBootup")) {
         PlayerProgress::suppressbanners = 1;
         TJ::Instance->ShowPlacement("MainMenuAfterBootup");
         DoneTapjoyPlacementOnBootup = true;
     } else {
-        DelayOnTapjoyPlacementOnBootup = 1;
+        example.DelayOnTapjoyPlacementOnBootup = 1;
     }
 }
 

@@ -33,8 +33,6 @@
 #include "popups/streak/prize_box.h"
 #include "popups/streak/streak_panel.h"
 
-// Events.
-
 namespace Popup {
 
 // clang-format off
@@ -55,8 +53,6 @@ struct State :
     StreakControls,
     PrizeBoxControls,
     DiaryState,
-
-    // Events.
 
     // The machine, the frame, puzzles and their rewards.
     MachineState,

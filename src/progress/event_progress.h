@@ -17,6 +17,8 @@ inline int LatestEventNum = 0;
 inline int LatestThreeJigsawEventNum = 0;
 // Counts down to 0 as the player climbs; -1 before a climb.
 inline int CrosswordClimberClueOn = 0;
+// The reward of a finished jigsaw until it has been paid. It outlives its event.
+inline int UnpaidJigsawReward = 0;
 
 // The pieces as last saved or loaded. The live ones are in eventState.
 inline std::array<piecestatus, JigsawPieces> JigsawPieceStatus{};
@@ -42,6 +44,9 @@ bool GetCrosswordClimberConsiderInterstitialHere();
 
 inline void SetSaveJigsaw() {
     SetNeedToSave(SAVE_JIGSAW);
+}
+inline void SetUnpaidJigsawReward(int reward) {
+    StoreSetting(UnpaidJigsawReward, reward);
 }
 inline void SetLatestEventNum(int evnum) {
     StoreSetting(LatestEventNum, evnum);

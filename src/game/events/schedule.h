@@ -3,12 +3,12 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/date_time.h"
+#include "engine/text.h"
 
 namespace Events {
 
@@ -25,6 +25,10 @@ enum class Phase { Running, Coming, Recent };
 using Schedule = std::vector<std::optional<Period>>;
 using Cells = std::vector<std::string_view>;
 
+// A cell that is no number reads as 0.
+inline int Number(std::string_view cell) {
+    return engine::ParseInt(cell).value_or(0);
+}
 // The cells of the first `most` lines that begin with the keyword.
 std::vector<Cells> ReadLines(std::string_view text, std::string_view keyword, int most);
 // A start day of -1 hides its line and every later one.

@@ -16,6 +16,10 @@ namespace Jigsaw {
 
 inline constexpr int kNoPiece = -1;
 inline constexpr int kTrayPlaces = 3;
+// A dragged piece rides above the finger, so that it can be seen.
+inline constexpr float kLift = 200;
+inline constexpr float kBoardDepth = 12;
+inline constexpr Color kHalfWhite{1, 1, 1, 0.5f};
 
 struct Model {
     // Which jigsaw is the current one. Every question below is about that one, and chooses its table first.
@@ -64,7 +68,8 @@ struct Tray {
     std::vector<int> whatsinthetray;
     int trayslotcurrentlyshowninleftplace = 0;
     float trayxco = 0;
-    bool arrowstouched = false;
+
+    bool arrowstouched() const { return leftarrowbutton->isDown() || rightarrowbutton->isDown(); }
 };
 
 struct State : Model, Board, Tray {};
@@ -82,11 +87,12 @@ bool IsJigsawComplete();
 // These two are false for the single jigsaw. The starting piece does not count as placed.
 bool GotAllPieces();
 bool NoPiecesPlaced();
-// Puts the next piece of a running event into the tray, and makes that event's jigsaw the current one.
+// Puts the next piece of each running event into its tray. A jigsaw that got one becomes the current one.
 bool AwardAJigsawPiece();
 void LockPiece(int piece);
 
 // A finished jigsaw's reward is owed, across restarts, until the page that pays it says so.
+bool IsRewardOwed();
 int GetJigsawReward();
 void RewardWasPaid();
 // Queues that page when a reward is owed and nothing else is on its way.
@@ -96,6 +102,10 @@ void OfferOwedReward();
 
 void Start();
 void Update();
+// Whether both the layout and the picture exist.
+bool CanShow(int layout, std::string_view picture);
+// From one block to the next, on the screen.
+float BlockPitch();
 void JigsawInitialiseScreen();
 void SetCoordsAndSizesForJigsawSprites(const std::string& picture, bool docoords);
 void SwitchOffJigsawGraphics();
@@ -103,11 +113,15 @@ void DisableJigsawTouch();
 
 // The hand.
 
+// The middle of the piece's place on the board.
+Vec2 HomeOf(int piece);
 void OnBoardTouched(const CustomTouch& touch);
 void FollowTouch(const CustomTouch& touch);
 void SetPieceInHand(int place);
 // Ends a drag: the piece stays when it lies over its own place, and otherwise flies back.
 void DropPiece();
+// Puts a dragged or flying piece into the tray at once.
+void ReturnLoosePieces();
 void UpdateJigsawPieces();
 void HighlightSquaresOnBoard();
 
@@ -121,6 +135,8 @@ void ScrollTray();
 // 0 for a piece that is not in the tray.
 int FindTraySlotForPiece(int piece);
 Vec2 SlotPosition(int slot);
+// Of the pieces in the tray.
+float TrayScale();
 
 }  // namespace Jigsaw
 

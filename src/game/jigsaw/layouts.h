@@ -10,6 +10,8 @@ inline constexpr int kPictureWidth = 768;
 inline constexpr int kPictureHeight = 1024;
 inline constexpr int kMostBlocks = 192;
 
+enum BlockSize : int { kSmallBlock = 64, kMediumBlock = 85, kLargeBlock = 128 };
+
 struct PieceTable {
     // The side of a block, in picture units.
     int piecewidth = 0;

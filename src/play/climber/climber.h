@@ -32,6 +32,12 @@ struct Climber {
     NuiPicture* SpecialMiniPrizeConnectingLine = nullptr;
     NuiPicture* SpecialMiniPrize = nullptr;
     NuiPicture* SpecialBigPrize = nullptr;
+
+    // The point of the chain that the view is centred on, with y growing downwards.
+    Vec2 crosswordclimberscreen{0};
+    // The mean x of the cells drawn last.
+    float ccaveragexsum = 0;
+    bool climberNeedsRedraw = false;
 };
 
 void CreateClimberPanel();
@@ -45,5 +51,8 @@ void CrosswordClimberPutALetterBack(int slot);
 void CCanswergiventoputtontext();
 // Pays for the current clue and moves on when the slots hold its answer.
 void ClimbOnIfAnswered();
+void SetoffCrosswordClimberLerpToNextClue(int clue);
+void SetupLettersAndClueForCrosswordClimber();
+void UpdateCCClueOnReport();
 
 }  // namespace Grid

@@ -239,6 +239,11 @@ void ResetFrame() {
     popup.popupbackground->SetTextureIndex(FullBox);
     Place(popup.popupTitle, {.y = 338, .scale = 0.85f, .colour = titlecol});
     Place(popup.smallpanelcontinuebutton, {.y = -220});
+    // A page may be left while these are still fading in.
+    popup.smallpanelcontinuebutton->SetUpColour(popup.smallpanelcontinuebutton->upColour().WithAlpha(1));
+    popup.smallpanelcontinuebuttontext->SetAlpha(1);
+    popup.popupbackground->SetAlpha(1);
+    popup.messageboxbackgroundtop->SetAlpha(1);
     ResetNumberedButtons();
     ResetBodyTexts();
 }

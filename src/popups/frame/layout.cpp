@@ -84,6 +84,13 @@ void FadeInContinue(float amount) {
     popup.popupLabel[0]->SetAlpha(alpha);
 }
 
+void FadeInPanelContinue(float amount) {
+    NuiButton* button = popup.smallpanelcontinuebutton;
+    Show(button);
+    button->SetUpColour(button->upColour().WithAlpha(std::min(1.f, amount)));
+    popup.smallpanelcontinuebuttontext->SetAlpha(std::min(1.f, amount));
+}
+
 void ShowBackButton() {
     Show(popup.backButton);
 }

@@ -47,6 +47,8 @@ void ShowButton(int number, std::string_view key, const Look& look = {});
 void ShowContinue(float y);
 // Shows button 0 part-way through its fade, from 0 to 1.
 void FadeInContinue(float amount);
+// The same for smallpanelcontinuebutton.
+void FadeInPanelContinue(float amount);
 void ShowBackButton();
 // The short box in the upper half, with button 0 beneath it. It leaves room for the medium rectangle.
 void UseSmallBox();

@@ -83,6 +83,15 @@ const Page& PageOf(popupid id) {
         case SHOW_MEDAL_AWARD: return medalAwardPage;
 
         // Events.
+        case CROSSWORD_CLIMBER_SECTION_BEATEN: return climberPrizePage;
+        case CROSSWORD_CLIMBER_FINAL_SECTION_BEATEN: return climberSummitPage;
+        case EVENT_COMING_SOON:
+        case THREEJIGSAWEVENT_COMING_SOON: return eventComingPage;
+        case EVENT_RECENTLY_EXPIRED:
+        case EVENT_COMPLETED:
+        case THREEJIGSAWEVENT_RECENTLY_EXPIRED:
+        case THREEJIGSAWEVENT_COMPLETED: return eventOverPage;
+        case THREEJIGSAWEVENT_EXPLAIN: return jigsawExplanationPage;
 
         // Reserved numbers.
         default: return noPage;

@@ -63,5 +63,10 @@ extern const Page diaryPage;
 extern const Page medalAwardPage;
 
 // Events.
+extern const Page climberPrizePage;
+extern const Page climberSummitPage;
+extern const Page eventComingPage;
+extern const Page eventOverPage;
+extern const Page jigsawExplanationPage;
 
 }  // namespace Popup

@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/text_data_creator.h"
 #include "engine/clock.h"
 #include "frontend/front_end.h"
+#include "game/main.h"
 #include "game/sfx.h"
 #include "play/info.h"
 #include "popups/popup.h"
@@ -12,6 +15,7 @@ namespace Popup {
 namespace {
 
 constexpr float kRattleInterval = 0.05f;
+constexpr float kSmallOfferFrom = 7;
 
 std::array<NuiBaseControl*, 3> BubbleParts() {
     return {popup.TreasureBoxBubble, popup.TreasureBoxBubbleText1, popup.TreasureBoxBubbleText2};
@@ -92,6 +96,42 @@ void FillBubble(Reward reward) {
 void FadeInBubble(float amount) {
     Show(popup.TreasureBoxBubble);
     for (NuiBaseControl* part : BubbleParts()) part->SetAlpha(std::clamp(amount, 0.f, 1.f));
+}
+
+void LayOutSmallChest() {
+    Place(popup.TreasureChestPicture, {.scale = 0.5f});
+    Place(popup.TreasureBoxBubble, {.x = -110, .y = 40, .scale = 0.6f});
+    Place(popup.TreasureBoxBubbleText1, {.y = 42, .scale = 0.57f});
+    Place(popup.TreasureBoxBubbleText2, {.y = -4, .scale = 0.275f});
+    Place(popup.rewardwatchAdBarPicture, {.y = 0});
+    Place(popup.rewardwatchadvertButton, {.x = 230, .y = -50, .scale = 0.7f});
+}
+
+void OfferVideo(Reward reward, int bonus, NuiFlowingText* text) {
+    popup.offerrewardedadbonus = true;
+    const bool coins = reward.isCoins();
+    advertIntent.rewardedadsisCoins = coins;
+    (coins ? advertIntent.rewardscreenrewardedadCoinsToGive
+           : advertIntent.rewardscreenrewardedadTokensToGive) = bonus;
+
+    popup.rewardwatchadvertButton->SetUpColour(reward.colour());
+    popup.rewardwatchadvertButton->SetDownColour(reward.colour());
+    popup.rewardwatchadvertText->SetColour(reward.colour());
+    text->SetText(fmt::format("{} {}{}", Text("watchadextraMess"), bonus,
+                              Text(coins ? "extrafreecoinsMess" : "extrafreetokensMess")));
+
+    Place(popup.popupButton[0], {.scale = 0.6f});
+    Place(popup.popupLabel[0], {.y = 30, .scale = 0.6f});
+}
+
+void FadeInSmallVideoOffer(float time) {
+    if (time <= kSmallOfferFrom) return;
+    NuiButton* bar = popup.smallpanelrewardwatchadvertButton;
+    const float fade = (time - kSmallOfferFrom) * 2;
+    Show(bar);
+    bar->SetUpColour(bar->upColour().WithAlpha(std::min(1.f, fade)));
+    popup.smallpanelrewardwatchadvertText->SetAlpha(std::clamp(fade - 1, 0.f, 1.f));
+    Show(popup.rewardwatchadvertButton, {.x = 230 + 10 * std::max(0.f, std::sin(8 * engine::GameTime()))});
 }
 
 void PlayRattle() {

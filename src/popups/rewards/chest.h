@@ -52,6 +52,13 @@ void FillBubble(Reward reward);
 // Shows the bubble part-way through its fade, from 0 to 1.
 void FadeInBubble(float amount);
 
+// At half size, for the small box.
+void LayOutSmallChest();
+// Readies a video that adds `bonus` in the reward's currency, and words it in that text.
+void OfferVideo(Reward reward, int bonus, NuiFlowingText* text);
+// The small box's offer, as it stands at that time of popupTimer.
+void FadeInSmallVideoOffer(float time);
+
 // Each is called every frame for as long as it should be heard.
 void PlayRattle();
 void PlayChestFanfare();

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "ads/ads.h"
 #include "data/pack_state.h"
 #include "data/text_data_creator.h"
 #include "engine/clock.h"
 #include "game/jigsaw/jigsaw.h"
-#include "game/main.h"
 #include "game/sfx.h"
 #include "game/tutorials.h"
 #include "play/grid.h"
@@ -28,7 +25,6 @@ using enum popupid;
 constexpr float kRattleFrom = 0.5f;
 constexpr float kOpenFrom = 3;
 constexpr float kPaidFrom = 4;
-constexpr float kSmallOfferFrom = 7;
 
 constexpr int kMostFlying = 20;
 constexpr int kLargestRewardWithVideo = 75;
@@ -73,23 +69,6 @@ int VideoBonus() {
     return modest ? progress::NumFreeCoinsAwardedForWatchingAd : 0;
 }
 
-void PrepareVideoOffer(int bonus) {
-    const bool coins = reward.isCoins();
-    advertIntent.rewardedadsisCoins = coins;
-    (coins ? advertIntent.rewardscreenrewardedadCoinsToGive
-           : advertIntent.rewardscreenrewardedadTokensToGive) = bonus;
-
-    popup.rewardwatchadvertButton->SetUpColour(reward.colour());
-    popup.rewardwatchadvertButton->SetDownColour(reward.colour());
-    popup.rewardwatchadvertText->SetColour(reward.colour());
-    NuiFlowingText* text = IsSmall() ? popup.smallpanelrewardwatchadvertText : popup.rewardwatchadvertText;
-    text->SetText(fmt::format("{} {}{}", Text("watchadextraMess"), bonus,
-                              Text(coins ? "extrafreecoinsMess" : "extrafreetokensMess")));
-
-    Place(popup.popupButton[0], {.scale = 0.6f});
-    Place(popup.popupLabel[0], {.y = 30, .scale = 0.6f});
-}
-
 void LayOutFullBox() {
     const bool quest = popup.popupID == SHOW_QUEST_REWARD;
     const bool jigsawWon = popup.popupID == SHOW_JIGSAW_REWARD;
@@ -105,12 +84,7 @@ void LayOutSmallBox() {
     UseSmallBox();
     ShowTitle("sectionrewardMess", {.y = 336, .scale = 0.55f});
     ShowText(popup.popuptext1, Text("reward3Mess"), {.y = 268, .scale = 0.375f});
-    Place(popup.TreasureChestPicture, {.scale = 0.5f});
-    Place(popup.TreasureBoxBubble, {.x = -110, .y = 40, .scale = 0.6f});
-    Place(popup.TreasureBoxBubbleText1, {.y = 42, .scale = 0.57f});
-    Place(popup.TreasureBoxBubbleText2, {.y = -4, .scale = 0.275f});
-    Place(popup.rewardwatchAdBarPicture, {.y = 0});
-    Place(popup.rewardwatchadvertButton, {.x = 230, .y = -50, .scale = 0.7f});
+    LayOutSmallChest();
 }
 
 const Staging& CurrentStaging() {
@@ -139,7 +113,8 @@ void Open() {
     const int bonus = VideoBonus();
     popup.offerrewardedadbonus = bonus > 0;
     if (popup.offerrewardedadbonus)
-        PrepareVideoOffer(bonus);
+        OfferVideo(reward, bonus,
+                   IsSmall() ? popup.smallpanelrewardwatchadvertText : popup.rewardwatchadvertText);
     else if (IsSmall() && reward.isCoins() && !IsOldDailyDiamond())
         return OpenRoulette(reward.value / kCoinsPerStake);
     FillBubble(reward);
@@ -180,18 +155,9 @@ void Pay() {
 }
 
 void ShowVideoOffer(float time) {
-    const float nudge = std::max(0.f, Wave(8));
-    if (!IsSmall()) {
-        Show(popup.rewardwatchAdBarPicture);
-        Place(popup.rewardwatchadvertButton, {.x = 170 + 15 * nudge});
-    } else if (time > kSmallOfferFrom) {
-        NuiButton* bar = popup.smallpanelrewardwatchadvertButton;
-        const float fade = (time - kSmallOfferFrom) * 2;
-        Show(bar);
-        bar->SetUpColour(bar->upColour().WithAlpha(std::min(1.f, fade)));
-        popup.smallpanelrewardwatchadvertText->SetAlpha(std::clamp(fade - 1, 0.f, 1.f));
-        Show(popup.rewardwatchadvertButton, {.x = 230 + 10 * nudge});
-    }
+    if (IsSmall()) return FadeInSmallVideoOffer(time);
+    Show(popup.rewardwatchAdBarPicture);
+    Place(popup.rewardwatchadvertButton, {.x = 170 + 15 * std::max(0.f, Wave(8))});
 }
 
 float ContinueFrom() {

@@ -131,6 +131,7 @@ constexpr SavedValue settingsValues[] = {
      -1,
      -1,
      {ClimbFinished, TextDataCreator::maxClimberClues - 1}},
+    {"UnpaidJigsawReward", &UnpaidJigsawReward},
 
     {"CoinsOnSpecialOffer", &CoinsOnSpecialOffer},
     {"TokensOnSpecialOffer", &TokensOnSpecialOffer},
