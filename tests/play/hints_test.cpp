@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/text_data_creator.h"
 #include "play/play_moves.h"
 
@@ -11,13 +13,15 @@ int ShownTiles() {
 }
 
 int UnsolvedInWord() {
-    return std::ranges::count_if(Grid::SelectedSquares(), [](int square) { return !Grid::IsSquareSolved(square); });
+    return std::ranges::count_if(Grid::SelectedSquares(),
+                                 [](int square) { return !Grid::IsSquareSolved(square); });
 }
 
 // Starts with a tile that the first open square does not want.
 void FillWordWrongly(Driver& game) {
     const std::vector<int> squares = Grid::SelectedSquares();
-    const char wanted = static_cast<char>(grid.tile[*std::ranges::find_if_not(squares, Grid::IsSquareSolved)].letter);
+    const char wanted =
+        static_cast<char>(grid.tile[*std::ranges::find_if_not(squares, Grid::IsSquareSolved)].letter);
     for (int left = UnsolvedInWord(); left > 0; --left) {
         game.Tap(std::ranges::find_if(titles.answertile, [&](const auto& tile) {
                      return tile.shown() && tile.letter() != wanted;
@@ -39,7 +43,8 @@ class WordHints : public GameTest, public testing::WithParamInterface<WordKind> 
 INSTANTIATE_TEST_SUITE_P(Each, WordHints,
                          testing::Values(WordKind{"Giant", Packs::RARURIZ2, FirstSection},
                                          WordKind{"Cryptic", Packs::BRITISHCRYPTICS1, 11},
-                                         WordKind{"Fact", Packs::FOTD}, WordKind{"MissingLetters", Packs::MISSINGLETTERS}),
+                                         WordKind{"Fact", Packs::FOTD},
+                                         WordKind{"MissingLetters", Packs::MISSINGLETTERS}),
                          testing::PrintToStringParamName());
 
 TEST_P(WordHints, MendAWrongWordAtTheirPrices) {
@@ -49,10 +54,12 @@ TEST_P(WordHints, MendAWrongWordAtTheirPrices) {
         const int unsolved = UnsolvedInWord();
         ASSERT_GT(unsolved, 1);
         FillWordWrongly(game);
-        EXPECT_EQ(BuyHint(game, AnyCryptic() ? info.CrypticRevealALetterButton : info.RevealALetterButton), getcostperreveal());
+        EXPECT_EQ(BuyHint(game, AnyCryptic() ? info.CrypticRevealALetterButton : info.RevealALetterButton),
+                  getcostperreveal());
         EXPECT_EQ(UnsolvedInWord(), unsolved - 1);
 
-        EXPECT_EQ(BuyHint(game, AnyCryptic() ? info.CrypticBinLettersButton : info.BinLettersButton), getcostperbin());
+        EXPECT_EQ(BuyHint(game, AnyCryptic() ? info.CrypticBinLettersButton : info.BinLettersButton),
+                  getcostperbin());
         EXPECT_EQ(ShownTiles(), unsolved - 1);
         EXPECT_EQ(std::ranges::count(grid.answergiven, Grid::kEmptyPlace), Grid::kMaxWordLength);
     });
@@ -131,7 +138,7 @@ TEST_F(GameTest, AQuickStartGivesEveryAcrossWordItsFirstLetter) {
         Dismiss(game);
         OpenPuzzle(game, Packs::BRITISHCRYPTICS1, 12);
         AwaitPopup(game, popupid::QUICKSTART);
-        game.Tap(popup.quickstartFree);
+        game.Tap(popup.quickstartFreeButton);
         Dismiss(game);
         for (int square = 0; square < 169; ++square) {
             const auto isLetter = [&](int offset) {

@@ -1,5 +1,7 @@
 #include "drive/solvers/letter_kinds.h"
 
+#include <algorithm>
+
 #include "data/text_data_creator.h"
 #include "engine/prefs.h"
 #include "play/play_moves.h"
@@ -35,8 +37,9 @@ int WrongMarks() {
     for (int place = 0; place < QuoteCells; ++place) {
         marks += AnyCodewords()     ? GetCodewordsGeneralSolvedLettersWrongStatus(kSection, place, Pack())
                  : AnyCryptograms() ? playState.cryptogramletteriswrong[place]
-                 : AnyQuotefalls()  ? GetQuotefallsGeneralSolvedLettersErrorStatus(kSection, place, Pack())
-                                    : GetWordslideGeneralSolvedorWrongStatus(kSection, place, Pack()) == WordSlideMarkWrong;
+                 : AnyQuotefalls()
+                     ? GetQuotefallsGeneralSolvedLettersErrorStatus(kSection, place, Pack())
+                     : GetWordslideGeneralSolvedorWrongStatus(kSection, place, Pack()) == WordSlideMarkWrong;
     }
     return marks;
 }
@@ -47,7 +50,8 @@ int WrongCodeword(Driver& game) {
         return !grid.tile[at].isBlock() && !Titles::IsCodeSolved(Grid::CodeOfSquare(at), Pack());
     });
     const int letter = First(26, [&](int key) {
-        return 'A' + key != grid.tile[square].letter && !HasCodewordGeneralLetterBeenUsed(kSection, key, Pack());
+        return 'A' + key != grid.tile[square].letter &&
+               !HasCodewordGeneralLetterBeenUsed(kSection, key, Pack());
     });
     TapLetterSquare(game, square);
     TapKey(game, static_cast<char>('A' + letter));
@@ -67,7 +71,8 @@ int WrongCryptogram(Driver& game) {
 int WrongQuotefall(Driver& game) {
     const auto answer = [](int cell) { return QuotefallsGeneralGetLetterAtNumber(kSection, cell, Pack()); };
     const int cell = First(QuoteCells - quoteColumns, [&](int at) {
-        return IsCapital(answer(at)) && IsCapital(answer(at + quoteColumns)) && answer(at) != answer(at + quoteColumns);
+        return IsCapital(answer(at)) && IsCapital(answer(at + quoteColumns)) &&
+               answer(at) != answer(at + quoteColumns);
     });
     MoveLetter(game, QuotefallClueFor(cell, answer(cell + quoteColumns)), QuoteCells + cell);
     return QuoteCells + cell;
@@ -77,7 +82,8 @@ int WrongWordSlide(Driver& game) {
     const auto wrongTile = [](int slot) {
         const int square = WordSlideSquareOf(slot);
         for (int tile : {square % 8, square % 8 + 56, square / 8 * 8, square / 8 * 8 + 7}) {
-            if (!grid.tile[tile].isBlock() && WordSlideTileFor(slot) != 0 && tile != WordSlideTileFor(slot)) return tile;
+            if (!grid.tile[tile].isBlock() && WordSlideTileFor(slot) != 0 && tile != WordSlideTileFor(slot))
+                return tile;
         }
         return 0;
     };
@@ -129,7 +135,8 @@ class SquareKind : public GameTest, public testing::WithParamInterface<Kind> {};
 class LetterKind : public SquareKind {};
 INSTANTIATE_TEST_SUITE_P(Each, SquareKind, testing::ValuesIn(kSquareKinds), NameOf);
 INSTANTIATE_TEST_SUITE_P(Each, LetterKind,
-                         testing::Values(kSquareKinds[0], kSquareKinds[1], kSquareKinds[2], kSquareKinds[3], kSevenWords),
+                         testing::Values(kSquareKinds[0], kSquareKinds[1], kSquareKinds[2], kSquareKinds[3],
+                                         kSevenWords),
                          NameOf);
 
 TEST_P(SquareKind, AWrongMoveIsTakenBackMarkedAndPutRight) {
@@ -260,11 +267,13 @@ TEST_F(GameTest, CryptogramNumbersClashUntilTheirLettersAgree) {
         OpenQuietly(game, Packs::CRYPTOGRAMS1, kSection);
         const auto twin = [](int cell) {
             for (int other = cell + 1; other < QuoteCells; ++other) {
-                if (GetLetterInQuoteForCryptogramGeneral(other) == GetLetterInQuoteForCryptogramGeneral(cell)) return other;
+                if (GetLetterInQuoteForCryptogramGeneral(other) == GetLetterInQuoteForCryptogramGeneral(cell))
+                    return other;
             }
             return 0;
         };
-        const int cell = First(QuoteCells, [&](int at) { return GetLetterInQuoteForCryptogramGeneral(at) >= 'a' && twin(at); });
+        const int cell = First(
+            QuoteCells, [&](int at) { return GetLetterInQuoteForCryptogramGeneral(at) >= 'a' && twin(at); });
         const auto enter = [&](int at, char letter) {
             TapLetterSquare(game, Grid::CryptogramSquareOfCell(at));
             TapKey(game, letter);
@@ -302,7 +311,8 @@ TEST_F(GameTest, SevenWordsGroupsComeBackAndFoundWordsStay) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::SEVENWORDS1, kSection);
         EXPECT_EQ(Placed(), std::ssize(GroupsOfWord(3)));
-        EXPECT_EQ(grid.SevenWordsAnswerText[0]->text(), GetSevenWordsGeneralAnswer(kSection, 0, PatternEveryOtherLetter, Pack()));
+        EXPECT_EQ(grid.SevenWordsAnswerText[0]->text(),
+                  GetSevenWordsGeneralAnswer(kSection, 0, PatternEveryOtherLetter, Pack()));
     });
 }
 

@@ -89,6 +89,27 @@ struct Guesses {
     }
 };
 
+// Indexed by the answer's letter: cells share a number exactly when they share that.
+using GuessesByNumber = std::array<Guesses, TextDataCreator::alphabetSize>;
+
+GuessesByNumber GatherGuesses(int pnum, Packs pack) {
+    GuessesByNumber numbers{};
+    for (int cell : kCells) {
+        if (IsCapital(Answer(cell)))
+            numbers[Answer(cell) - 'A'].Add(GetCryptogramsGeneralSolvedLettersStatus(pnum, cell, pack));
+    }
+    return numbers;
+}
+
+void CryptogramSeeIfLettersClash(const GuessesByNumber& numbers, Packs pack) {
+    for (int cell : kCells) {
+        const bool clash =
+            IsCapital(Answer(cell)) && Entry(cell, pack) != 0 && numbers[Answer(cell) - 'A'].clash;
+        grid.cryptogramnumberclash[cell] = clash;
+        if (clash) grid.cryptogramnumberfadevals[cell] = 1;
+    }
+}
+
 float NextFade(float fade, const Guesses& guesses) {
     if (guesses.anyEmpty) return fade == 0 ? kStartFadingIn : -std::abs(fade);
     return fade == 0 ? 0 : kStartFadingOut;
@@ -152,22 +173,13 @@ int CryptogramAnswerTilePressed(int tilenum, Packs packid) {
     return 1;
 }
 
-// Cells share a number exactly when they share an answer.
 void UpDateCryptogramsGeneralLettersOnGridFromSolvedStatus(int pnum, Packs packid) {
-    const auto entry = [&](int cell) { return GetCryptogramsGeneralSolvedLettersStatus(pnum, cell, packid); };
-    auto letterCells = kCells | std::views::filter([](int cell) { return IsCapital(Answer(cell)); });
-
-    std::array<Guesses, TextDataCreator::alphabetSize> numbers{};
-    for (int cell : letterCells) numbers[Answer(cell) - 'A'].Add(entry(cell));
-
-    grid.cryptogramnumberclash.fill(false);
-    for (int cell : letterCells) {
-        const Guesses& guesses = numbers[Answer(cell) - 'A'];
-        const bool clash = guesses.clash && entry(cell) != 0;
-        grid.cryptogramnumberclash[cell] = clash;
+    const GuessesByNumber numbers = GatherGuesses(pnum, packid);
+    for (int cell : kCells) {
         float& fade = grid.cryptogramnumberfadevals[cell];
-        fade = clash ? 1 : NextFade(fade, guesses);
+        if (IsCapital(Answer(cell))) fade = NextFade(fade, numbers[Answer(cell) - 'A']);
     }
+    CryptogramSeeIfLettersClash(numbers, packid);
 }
 
 bool BinForCryptograms(Packs packid) {
