@@ -12,12 +12,6 @@ constexpr const char* kWeekdays[] = {"sun", "mon", "tue", "wed", "thu", "fri", "
 constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                    "jul", "aug", "sep", "oct", "nov", "dec"};
 
-std::string Ordinal(int day) {
-    constexpr const char* suffixes[] = {"th", "st", "nd", "rd"};
-    const bool irregular = day % 10 <= 3 && day / 10 != 1;
-    return TextHandler::GetString(fmt::format("{}{}Mess", day, suffixes[irregular ? day % 10 : 0]));
-}
-
 std::string DayAndMonth(const char* monthPrefix) {
     const engine::DateTime now = engine::Now();
     return Ordinal(now.day()) + " " +
@@ -25,6 +19,12 @@ std::string DayAndMonth(const char* monthPrefix) {
 }
 
 }  // namespace
+
+std::string Ordinal(int day) {
+    constexpr const char* suffixes[] = {"th", "st", "nd", "rd"};
+    const bool irregular = day % 10 <= 3 && day / 10 != 1;
+    return TextHandler::GetString(fmt::format("{}{}Mess", day, suffixes[irregular ? day % 10 : 0]));
+}
 
 std::string MakeASmallDateString() {
     return DayAndMonth("small");

@@ -5,6 +5,7 @@
 
 namespace FrontEnd {
 
+std::string Ordinal(int day);          // 3rd
 std::string MakeASmallDateString();    // 3rd Sep
 std::string MakeADateString();         // Wednesday 3rd September
 std::string GetDayString();            // Wednesday

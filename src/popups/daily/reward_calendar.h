@@ -7,8 +7,6 @@
 namespace Popup {
 
 struct RewardCalendarControls {
-    NuiPicture* spacerA = nullptr;
-    NuiPicture* spacerB = nullptr;
     NuiButton* collectButton = nullptr;
     NuiFlowingText* collectButtonText = nullptr;
     NuiButton* doubleButton = nullptr;

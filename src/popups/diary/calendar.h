@@ -49,6 +49,7 @@ struct MonthSprites {
     NuiContainer* monthcontainer = nullptr;
     // On the first page, also the caption of the single-day page.
     NuiText* monthtext = nullptr;
+    std::array<NuiText*, 7> weekdaytexts{};
     std::array<DaySprites, 31> days;
 };
 
@@ -65,6 +66,8 @@ void BuildDiaryMonths();
 // Lays out that month and the next, unless they are showing already. The current month starts the medal
 // swarm.
 void SetUpDiaryPages(DiaryMonth month);
+// Moves both pages sideways from their resting places. They fade out towards the edges of the box.
+void PlaceDiaryPages(float offset);
 void HideDiaryMonthView();
 void WiggleDayMedals();
 
