@@ -6,7 +6,11 @@ namespace Example {
 // Called every frame. Ends an offer whose time is up, and queues at most one popup.
 void SeeIfPromoteASaleOrSpecialOfferPopup();
 
-// Zero or less once the running special offer's time is up, also across New Year.
+// On coins, on tokens or on both.
+bool IsSaleRunning();
+bool IsSpecialOfferRunning();
+
+// 0 once the running special offer's time is up, also across New Year.
 int SpecialOfferSecondsLeft();
 // To the midnight after the sale's last day.
 int SaleSecondsLeft();

@@ -61,8 +61,8 @@ void EventHappened(questType event);
 void QuestTimeProgressed();
 
 void SetQuestBeaten(int quest);
-void SetQuestProgressed(int quest, int progress);
-void SetQuestProgressedNoInfo(int quest, int progress);
+void SetQuestProgressed(int quest, int count);
+void SetQuestProgressedNoInfo(int quest, int count);
 // Shows any line on the quest toast.
 void SetQuestProgressInfoStringForCodewords(std::string_view text);
 

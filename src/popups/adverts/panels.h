@@ -27,4 +27,7 @@ void ResetPrizeCrossword();
 void BuildRatePrompt();
 void ResetRatePrompt();
 
+// Brings the box back after an advert or another page has had the screen.
+void RestoreBox();
+
 }  // namespace Popup

@@ -70,6 +70,12 @@ void ResetIconsAndBadges() {
     }
 }
 
+void ShowTick(int row, const Look& look) {
+    Show(popup.priceLabelPicture[row], look);
+    popup.priceLabelPicture[row]->SetTextureIndex(1);
+    Hide({popup.priceLabelText[row]});
+}
+
 void RockSaleBadges() {
     const float degrees = 15 * std::sin(5 * engine::GameTime());
     for (NuiMultiPicture* badge : popup.saleLabelPicture) badge->SetLocalRotation(degrees);

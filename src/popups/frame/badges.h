@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "popups/frame/layout.h"
 #include "toolkit/build.h"
 
 namespace Popup {
@@ -27,5 +28,7 @@ void BuildMenuIcons();
 void BuildBadges();
 void ResetIconsAndBadges();
 void RockSaleBadges();
+// Shows a row's price badge as the tick of something owned.
+void ShowTick(int row, const Look& look);
 
 }  // namespace Popup

@@ -173,13 +173,14 @@ void ResetNumberedButtons() {
 }
 
 void ResetBodyTexts() {
+    constexpr float kRows[] = {192, 220, 80, 40, 0, -60, -100, -140};
+    const float* row = kRows;
     for (NuiFlowingText* text : BodyTexts()) {
         Hide({text});
-        Place(text, {.x = 0, .width = kBodyWidth});
+        Place(text, {.x = 0, .y = *row++, .scale = kBodyScale, .width = kBodyWidth, .colour = popup.textCol});
         text->SetHorizontalAnchor(Nui::HorizontalAnchor::Centre);
         text->SetAlignment(Nui::Alignment::Centered);
     }
-    popup.popuptext1->SetLocalPositionY(192);
 }
 
 }  // namespace
@@ -252,11 +253,6 @@ void ResetFrameForNewPopup() {
     Hide({popup.popupTitle, popup.backButton});
     if (!popup.includehelpbutton) Hide({popup.popuphelpbutton});
     if (popup.UnreadhelpMessages == 0) Hide({popup.popuphelpexclamation});
-
-    constexpr float kRows[] = {260, 220, 80, 40, 0, -60, -100, -140};
-    const float* row = kRows;
-    for (NuiFlowingText* text : BodyTexts())
-        Place(text, {.y = *row++, .scale = kBodyScale, .colour = popup.textCol});
 }
 
 }  // namespace Popup

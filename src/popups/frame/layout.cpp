@@ -95,6 +95,10 @@ void ShowBackButton() {
     Show(popup.backButton);
 }
 
+void ShowBackButtonUnlessAtBottom() {
+    popup.backButton->SetHiddenRecursive(popup.popupMenuArrayIndex < 1);
+}
+
 void UseSmallBox() {
     popup.popupbackground->SetTextureIndex(SmallBox);
     popup.popupbackground->SetLocalPositionY(190);

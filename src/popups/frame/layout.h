@@ -50,6 +50,7 @@ void FadeInContinue(float amount);
 // The same for smallpanelcontinuebutton.
 void FadeInPanelContinue(float amount);
 void ShowBackButton();
+void ShowBackButtonUnlessAtBottom();
 // The short box in the upper half, with button 0 beneath it. It leaves room for the medium rectangle.
 void UseSmallBox();
 

@@ -8,6 +8,8 @@
 namespace Popup {
 
 inline constexpr int kTrophiesPerSet = 3;
+// Where the trophies of the open set stand.
+inline constexpr Vec2 kTrophyPlaces[kTrophiesPerSet] = {{-170, 112}, {170, 112}, {0, -138}};
 
 struct TrophySet {
     // The set's card, which carries its pictures.
@@ -37,8 +39,11 @@ void ResetTrophies();
 // The list of all sets: its places, and its small pictures.
 void setTrophyStartPosAndScale();
 void setTrophySmall();
-// Large pictures, with a glow behind each owned trophy of the open set.
+// Large pictures, with a glow behind each owned trophy that is on show.
 void setTrophyColours();
+
+// The player owns every trophy of the set in which one was last gained.
+bool IsLastTrophysSetComplete();
 void seeIfSetSpecialBackgroundFlag();
 
 }  // namespace Popup

@@ -1,4 +1,4 @@
-// The buttons and bars with which pages offer a choice that is not an answer: a switch, a page of a list, a
+// The buttons with which pages offer a choice that is not an answer: a switch, a page of a list, a
 // yes or no.
 #pragma once
 
@@ -7,10 +7,6 @@
 namespace Popup {
 
 struct PageButtonControls {
-    // The daily rewards' bars.
-    NuiPicture* spacerA = nullptr;
-    NuiPicture* spacerB = nullptr;
-
     NuiButton* smallPage1Button = nullptr;
     NuiButton* smallPage2Button = nullptr;
     NuiText* smallPage1ButtonText = nullptr;

@@ -9,6 +9,9 @@
 
 namespace Popup {
 
+// The numbered buttons that the free offers of the coin and token pages stand for.
+enum StoreButtonNumber { FreeVideoButton = 5, OfferwallButton = 6 };
+
 struct StoreState {
     // Boxes 0 to 2 hold the coin packs, 3 to 6 the token packs.
     std::array<NuiButton*, 7> storeboxButton{};
