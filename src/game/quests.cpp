@@ -252,8 +252,8 @@ void SetQuestProgressInfoStringForCodewords(std::string_view text) {
 
 bool ActivePackEarnsAwards() {
     const Packs pack = packState.puzzleplaying;
-    return pack != Packs::CROSSWORDCLIMBER && pack != Packs::JIGSAW &&
-           pack != Packs::&&pack != Packs::MISSINGLETTERS;
+    return pack != Packs::CROSSWORDCLIMBER && pack != Packs::JIGSAW && pack != Packs::FOTD &&
+           pack != Packs::MISSINGLETTERS;
 }
 
 }  // namespace Quests
