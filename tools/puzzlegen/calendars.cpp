@@ -85,7 +85,7 @@ private:
 
     // The picture's name and the key of its caption.
     std::string NextPicture() {
-        return fmt::format("Jigsaw{0:02}\tjigsawpicture{0}Mess", pictures++ % pictureCount + 1);
+        return fmt::format("Jigsaw{0:02}.png\tjigsawpicture{0}Mess", pictures++ % pictureCount + 1);
     }
 
     Faults faults;

@@ -94,6 +94,7 @@ void JigsawTapped() {
 }
 
 void ThreeJigsawsTapped() {
+    Jigsaw::flagsforthreejigsaw();
     if (threeJigsawEvent.eventsoon) {
         Popup::QueueAPopup(popupid::THREEJIGSAWEVENT_COMING_SOON, true);
     } else if (Jigsaw::IsJigsawComplete()) {
@@ -166,7 +167,7 @@ void UpdateEventButtons() {
     }
     if (!oneJigsaw.button->hidden()) {
         const std::string timeLeft = EventTimeLeft();
-        oneJigsaw.Fill(timeLeft, events.eventsoon, !events.eventsoon && Jigsaw::IsJigsawComplete());
+        oneJigsaw.Fill(timeLeft, events.eventsoon, !events.eventsoon && Jigsaw::IsSingleJigsawComplete());
     }
     if (!threeJigsaws.button->hidden()) {
         std::string text = ThreeJigsawTimeLeft();

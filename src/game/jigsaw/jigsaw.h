@@ -84,6 +84,8 @@ void FixCoordsOfAllJigsawSprites(bool docoords, bool carryon);
 std::span<piecestatus> CurrentPieces();
 
 bool IsJigsawComplete();
+// Whichever jigsaw is current.
+bool IsSingleJigsawComplete();
 // These two are false for the single jigsaw. The starting piece does not count as placed.
 bool GotAllPieces();
 bool NoPiecesPlaced();

@@ -93,6 +93,11 @@ bool IsJigsawComplete() {
     return placed > 0 && placed == jigsaw.NumJigsawPieces;
 }
 
+bool IsSingleJigsawComplete() {
+    const PieceTable* table = TableOfLayout(Events::getJigsawDataSet());
+    return table && std::ranges::count(eventState.PieceStatus, LOCKED_ON_BOARD) == std::ssize(table->pieces);
+}
+
 bool GotAllPieces() {
     return jigsaw.doingthreejigsaw && Count(SWITCHED_OFF) == 0 && jigsaw.NumJigsawPieces > 0;
 }
