@@ -24,7 +24,15 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    set(CCACHE_WITH_HEADERS env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
+
+# Parsing the standard library is most of a small file's compile time. Further arguments are further headers.
+function(brimvast_precompile target)
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory>
+        <optional> <ranges> <span> <string> <vector> <fmt/format.h> ${ARGN})
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${CCACHE_WITH_HEADERS}")
+endfunction()
 
 find_program(MOLD mold)
 if(MOLD)
