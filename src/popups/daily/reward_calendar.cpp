@@ -122,6 +122,9 @@ const Page rewardCalendarPage{.open = OpenTomorrowsReward, .step = [] { PulseRow
 
 void BuildRewardCalendar() {
     const Nui::Builder ui = Ui();
+    popup.spacerA = ui.Picture({.id = "spacerA", .at = {0, 212}, .frame = "Spacer_B.png"});
+    popup.spacerB = ui.Picture({.id = "spacerB", .at = {0, 132}, .frame = "Spacer_B.png"});
+
     const auto answer = [&](std::string_view id, float x, float scale, Color colour, void (*onTap)()) {
         return ui.Button({.id = id,
                           .at = {x, kAnswerY},
@@ -159,7 +162,7 @@ void BuildRewardCalendar() {
 }
 
 void ResetRewardCalendar() {
-    Hide({popup.collectButton, popup.doubleButton});
+    Hide({popup.spacerA, popup.spacerB, popup.collectButton, popup.doubleButton});
 }
 
 }  // namespace Popup

@@ -7,6 +7,8 @@
 namespace Popup {
 
 struct RewardCalendarControls {
+    NuiPicture* spacerA = nullptr;
+    NuiPicture* spacerB = nullptr;
     NuiButton* collectButton = nullptr;
     NuiFlowingText* collectButtonText = nullptr;
     NuiButton* doubleButton = nullptr;
