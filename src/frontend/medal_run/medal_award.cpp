@@ -1,7 +1,7 @@
 // The medal run's panel, and the award that zooms out of it after a puzzle.
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
+#include "engine/vector_math.h"
 
 #include "data/text_handler.h"
 #include "engine/clock.h"

@@ -1,7 +1,7 @@
 // Picking a piece up, dragging it and dropping it, and where every piece is drawn meanwhile.
 #include <algorithm>
-#include <glm/common.hpp>
 #include <utility>
+#include "engine/vector_math.h"
 
 #include "engine/clock.h"
 #include "frontend/effects/haptics.h"

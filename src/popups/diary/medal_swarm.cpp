@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
+#include "engine/vector_math.h"
 
 #include "engine/clock.h"
 #include "frontend/effects/haptics.h"

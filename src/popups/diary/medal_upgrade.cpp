@@ -1,5 +1,5 @@
 #include <cmath>
-#include <glm/common.hpp>
+#include "engine/vector_math.h"
 
 #include "engine/clock.h"
 #include "game/example.h"
