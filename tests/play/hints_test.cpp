@@ -136,6 +136,7 @@ TEST_F(GameTest, AFreeRevealIsKeptUntilItPlacesALetter) {
 TEST_F(GameTest, AQuickStartGivesEveryAcrossWordItsFirstLetter) {
     Play([](Driver& game) {
         Dismiss(game);
+        for (int section = 0; section < 4; ++section) CompletePuzzle(section, Packs::CODEWORDS1);
         OpenPuzzle(game, Packs::BRITISHCRYPTICS1, 12);
         AwaitPopup(game, popupid::QUICKSTART);
         game.Tap(popup.quickstartFreeButton);

@@ -23,7 +23,8 @@ constexpr float kOffScreen = -1000;
 constexpr float kDailyPictureScale = 2.25f;
 
 void CheckOfferwall() {
-    if (!PlayerProgress::performdailycheckforfreetokenbuttons || PlayerProgress::allowfreetokensbutton != 1) return;
+    if (!PlayerProgress::performdailycheckforfreetokenbuttons || PlayerProgress::allowfreetokensbutton != 1)
+        return;
     if (info.lasttjchecktime > 0) {
         info.lasttjchecktime -= engine::DeltaTime();
         return;
@@ -38,7 +39,8 @@ bool HasSuggestion() {
 }
 
 void LayOutButtons(bool onMap) {
-    const bool showTokens = onMap && info.allowshowfreetokensbutton && PlayerProgress::Tokens <= kPlentyOfTokens;
+    const bool showTokens =
+        onMap && info.allowshowfreetokensbutton && PlayerProgress::Tokens <= kPlentyOfTokens;
     const bool showNext = onMap && !info.suppressnextpuzzlebutton;
     const float scale = HasSuggestion() ? Grid::MapButtonScale() : 0;
 
@@ -78,7 +80,8 @@ void AnimateNextPuzzleButton() {
     NuiMultiPicture* picture = grid.nextpuzzletypepicture;
     const int frame = picture->textureIndex();
     picture->SetLocalRotation(frame != Grid::GetTI() ? 12 * std::sin(15 * time) : 0);
-    picture->SetScale(grid.nextpuzzlebuttonbasescale * (frame >= Grid::kFactPicture ? kDailyPictureScale : 1));
+    picture->SetScale(grid.nextpuzzlebuttonbasescale *
+                      (frame >= Grid::kFactPicture ? kDailyPictureScale : 1));
 }
 
 }  // namespace
@@ -86,7 +89,7 @@ void AnimateNextPuzzleButton() {
 void UpdateMapButtons() {
     CheckOfferwall();
     const bool inPack = example.newGameStatus != Screen::START_MENU;
-    const bool onMap = inPack && grid.viewMode == Grid::kMapView;
+    const bool onMap = inPack && grid.viewMode == Grid::kMapView && grid.viewModeAim == Grid::kMapView;
     if (!onMap) info.allowforcepuzzleselect = true;
     LayOutButtons(onMap);
     if (!inPack) return;

@@ -56,8 +56,8 @@ void Store(int square, int tile, int marks, Packs pack) {
 }
 
 void Solve(int square, Packs pack) {
-    const int tile = TextDataCreator::WordSlideGeneralFindSolvedLetterForACell(Section(), ColumnOf(square) - 1,
-                                                                               RowOf(square) - 1, pack);
+    const int tile = TextDataCreator::WordSlideGeneralFindSolvedLetterForACell(
+        Section(), ColumnOf(square) - 1, RowOf(square) - 1, pack);
     WordSlideGeneralRemoveThisFromAnswer(Section(), tile, pack);
     Store(square, tile, WordSlideMarkRight, pack);
 }
@@ -114,8 +114,8 @@ bool Grid::IsOpenWordSlideCell(int square, Packs packid) {
            GetWordslideGeneralSolvedorWrongStatus(Section(), SlotOf(square), packid) != WordSlideMarkRight;
 }
 
-void Grid::AttemptToStartAnsweringWordslide(float pos_x, float pos_y, float xStep, float yStep, int forcedinxpos,
-                                            int forcedinypos, Packs packid) {
+void Grid::AttemptToStartAnsweringWordslide(float pos_x, float pos_y, float xStep, float yStep,
+                                            int forcedinxpos, int forcedinypos, Packs packid) {
     const int square = SquareUnder({pos_x, pos_y}, {xStep, yStep});
     const int previous = grid.lastinitialhighlightedLetter;
     grid.currenttouchpos = {pos_x, pos_y};
@@ -125,6 +125,7 @@ void Grid::AttemptToStartAnsweringWordslide(float pos_x, float pos_y, float xSte
     Titles::bringOnAnswerTiles(IsCell(square) ? 1 : 0);
     if (!shown) return;
 
+    Titles::setPuzzleTitleString("");
     if (forcedinxpos == -1 || forcedinypos == -1) Sfx::Play("selectletter");
     grid.tile[square].colstate = ColourRequest::Selected;
     if (previous != kNoSquare && IsCell(previous) != IsCell(square) && InLine(previous, square))
@@ -140,10 +141,12 @@ void Grid::AttemptToStartAnsweringWordslide(float pos_x, float pos_y, float xSte
 }
 
 void Grid::WordSlideGeneralSeeIfFilledAndMarkErrors(Packs packid) {
-    if (GetWordSlideGeneralLettersAssigned(Section(), packid) != TextDataCreator::GetSizeOfWordSlideGeneralPuzzle(Section()))
+    if (GetWordSlideGeneralLettersAssigned(Section(), packid) !=
+        TextDataCreator::GetSizeOfWordSlideGeneralPuzzle(Section()))
         return;
     WorkOutSolution(packid);
-    if (std::ranges::count_if(kSlots, HoldsWrongLetter) == kErrorsMarkedForFree) Titles::BinUnwantedLetters(false);
+    if (std::ranges::count_if(kSlots, HoldsWrongLetter) == kErrorsMarkedForFree)
+        Titles::BinUnwantedLetters(false);
 }
 
 // Each search runs down the columns from a random cell.
