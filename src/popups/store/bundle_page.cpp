@@ -36,7 +36,7 @@ void Open() {
     Hide({popup.specialoffercloseButton});
     Place(popup.xButton, {.x = 190, .y = 230});
     ShowTitle("noadsMess", {.y = 240, .colour = engine::kWhite});
-    ShowText(popup.popuptext2, PriceLabel(), {.x = 40, .y = -160, .scale = 0.8f, .colour = engine::kWhite});
+    ShowText(popup.popuptext2, PriceLabel(), {.y = -160, .scale = 0.8f, .colour = engine::kWhite});
 
     const Shelf shelf = coins ? CoinShelf() : TokenShelf();
     if (const auto pack = BundledPack(shelf))

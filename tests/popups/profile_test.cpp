@@ -1,0 +1,111 @@
+// Achievements, trophies and the settings.
+#include "data/session_state.h"
+#include "data/store/rewards.h"
+#include "game/achievements.h"
+#include "game/example.h"
+#include "popups/meta_test.h"
+#include "services/privacy/privacy_flow.h"
+#include "services/social/social_gaming_manager.h"
+#include "toolkit/live_controls.h"
+
+namespace popup_test {
+namespace {
+
+class Profile : public GameTest {};
+
+struct RecordingPlatform : SocialGamingSystem {
+    bool ReportAchievement(const std::string& id, float percent) override {
+        reports.emplace_back(id, percent);
+        return true;
+    }
+    std::vector<std::pair<std::string, float>> reports;
+};
+
+TEST_F(Profile, EachAchievementIsAnnouncedAndReportedOnce) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        auto& platform = example.host->node().Add<RecordingPlatform>();
+        SocialGamingManager::system = &platform;
+        progress::HowManyWordsStartA = achievements.achievements[2].num;
+        progress::HowMany11LetterWords = 2 * achievements.achievements[4].num;
+        progress::HowMany3LetterWords = achievements.achievements[3].num / 2;
+        Achievements::seeIfAchievement();
+        Achievements::seeIfAchievement();
+
+        AwaitPopup(game, ACHIEVEMENT_STARTWITHA);
+        Press(game, 0);
+        EXPECT_EQ(Showing(), PROFILE_ACHIEVEMENTS);
+        EXPECT_TRUE(popup.backButton->hidden());
+        EXPECT_TRUE(popup.achievements[3].textTitle->text().ends_with(" (50%)"));
+        TapWhenShown(game, popup.page2Button);
+        EXPECT_TRUE(popup.achievements[4].trophyPic->hidden());
+        EXPECT_FALSE(popup.achievements[5].trophyPic->hidden());
+        Dismiss(game);
+        EXPECT_EQ(platform.reports,
+                  (decltype(platform.reports){{"zevk_ach_aforaction", 100}, {"zevk_ach_bigwords", 100}}));
+    });
+    Play([](Driver&) { EXPECT_EQ(progress::getNumberOfAchievements(), 2); });
+}
+
+TEST_F(Profile, ATrophyWordLeadsToItsSetWhereTheOthersCanBeBought) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        progress::SetStatsForAFoundWord(TextDataCreator::getTrophyWord(4), true);
+        AwaitPopup(game, TROPHY_WORD_FOUND);
+        Press(game, 0);
+        EXPECT_TRUE(popup.circleButton[1]->hidden());
+
+        progress::SetCoins(2 * progress::costpertrophy - 1);
+        TapWhenShown(game, popup.circleButton[0]);
+        Press(game, 1);
+        EXPECT_EQ(Showing(), SHOW_TROPHY);
+        TapWhenShown(game, popup.circleButton[2]);
+        Press(game, 1);
+        for (const popupid page : {NOT_ENOUGH_COINS, BUY_TROPHY, SHOW_TROPHY, PROFILE_TROPHIES}) {
+            EXPECT_EQ(Showing(), page);
+            BackKey(game);
+        }
+        EXPECT_EQ(Showing(), NONE);
+    });
+    Play([](Driver&) {
+        EXPECT_EQ(progress::GetDoesPlayerOwnTrophy(3), 1);
+        EXPECT_EQ(progress::GetNumberOfTrophiesOwned(), 2);
+        EXPECT_EQ(progress::Coins, progress::costpertrophy - 1);
+    });
+}
+
+void DragVolumeDown(Driver& game, int row) {
+    const Vec2 thumb = Nui::ScreenPosition(popup.volume[row].slider->thumb());
+    game.Drag(thumb, thumb - Vec2(130, 0), 0.3f);
+}
+
+TEST_F(Profile, SettingsSurviveARestart) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        Open(game, SETTINGS_AUDIO);
+        for (const NuiButton* button :
+             {popup.page1Button, popup.page5Button, popup.page4Button, popup.styleButtons[5]})
+            TapWhenShown(game, button);
+        EXPECT_EQ(popup.styleTick->localPositionX(), popup.styleButtons[5]->localPositionX());
+        DragVolumeDown(game, 0);
+        BackKey(game);
+    });
+    Play([](Driver& game) {
+        Settle(game);
+        EXPECT_FALSE(progress::Gethintson());
+        EXPECT_FALSE(progress::Getvibrationon());
+        EXPECT_TRUE(PrivacyFlow::Instance->TargetedAdsSettingState());
+        EXPECT_EQ(progress::visualstyle, 5);
+        EXPECT_NEAR(sessionState.musicVolume, 0.18f, 0.05f);
+
+        Open(game, SETTINGS_AUDIO);
+        for (const NuiButton* state : {popup.page3Button, popup.page2Button, popup.page6Button})
+            EXPECT_FALSE(state->hidden());
+        DragVolumeDown(game, 1);
+        TapWhenShown(game, popup.xButton);
+    });
+    Play([](Driver&) { EXPECT_NEAR(sessionState.sfxVolume, 0.18f, 0.05f); });
+}
+
+}  // namespace
+}  // namespace popup_test
