@@ -73,16 +73,21 @@ void PayGift() {
 void Open() {
     TurnOffEverything();
     ShowTitle("viprewardMess");
-    ShowText(popup.popuptext1, fmt::format("{} {}", popup.giftedcoins, Text("coinsMess")), {.y = 200});
-    ShowText(popup.popuptext2, fmt::format("{} {}", popup.giftedtokens, Text("tokensMess")), {.y = 160});
-    if (popup.disableAds) ShowText(popup.popuptext3, Text("REMOVEADSMess"), {.y = 120});
+    ShowChest(StreakBoxOpen);
+    Place(popup.TreasureChestPicture, {.x = 0, .y = -170});
+    ShowText(popup.popuptext1, fmt::format("{} {}", popup.giftedcoins, Text("coinsMess")),
+             {.y = 236, .scale = 0.7f, .colour = coinYellow});
+    ShowText(popup.popuptext2, fmt::format("{} {}", popup.giftedtokens, Text("tokensMess")),
+             {.y = 176, .scale = 0.7f, .colour = tokenGreen});
+    if (popup.disableAds) ShowText(popup.popuptext3, Text("REMOVEADSMess"), {.y = 112});
     if (!popup.showinggiftbuttonneeded) return;
 
     std::string packs = Text("progressupdatedMess");
     for (const std::string& name : popup.completedPacks)
         if (!name.empty()) packs += name + " ";
-    ShowText(popup.popuptext4, packs, {.y = 80});
-    ShowButton(0, "mainmenuMess", {.y = -280});
+    ShowText(popup.popuptext4, packs, {.y = 66});
+    ShrinkToHeight(popup.popuptext4, 110);
+    ShowButton(0, "mainmenuMess", {.y = -390});
     Hide({popup.xButton});
 }
 

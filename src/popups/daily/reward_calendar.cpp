@@ -16,7 +16,7 @@ namespace {
 using PlayerProgress::LastRewardDay;
 
 constexpr float kAnswerY = -436;
-constexpr float kCollectBesideDoubleX = -140;
+constexpr float kCollectBesideDoubleX = -120;
 enum RowFrame { OpenRow, TickedRow };
 
 int TomorrowsRewardDay() {
@@ -136,27 +136,27 @@ void BuildRewardCalendar() {
                           .downColour = Nui::kFadedWhite,
                           .onTap = onTap});
     };
-    popup.collectButton = answer("collectButton", kCollectBesideDoubleX, 0.7f, Nui::kPaleGrey, Collect);
+    popup.collectButton = answer("collectButton", kCollectBesideDoubleX, 0.8f, engine::kWhite, Collect);
     popup.collectButtonText = ui.FlowingText({.id = "collectButtonText",
                                               .parent = popup.collectButton,
-                                              .at = {0, 32},
+                                              .at = {0, 26},
                                               .text = Text("collectMess"),
-                                              .width = 100,
-                                              .scale = 0.375f,
+                                              .width = 180,
+                                              .scale = 0.5f,
                                               .colour = textblue,
                                               .lineSpacing = 0.8f});
-    popup.doubleButton = answer("doubleButton", 120, 0.8f, {0.2f, 1, 0.2f}, Double);
+    popup.doubleButton = answer("doubleButton", 120, 0.8f, {0.55f, 0.95f, 0.45f}, Double);
     popup.doubleButtonText = ui.FlowingText({.id = "doubleButtonText",
                                              .parent = popup.doubleButton,
-                                             .at = {34, 32},
+                                             .at = {32, 22},
                                              .text = Text("doublerewardMess"),
-                                             .width = 100,
-                                             .scale = 0.39f,
+                                             .width = 150,
+                                             .scale = 0.42f,
                                              .colour = {0, 0.2f, 0},
                                              .lineSpacing = 0.8f});
     popup.doubleButtonPicture = ui.Picture({.id = "doubleButtonPicture",
                                             .parent = popup.doubleButton,
-                                            .at = {-64, 0},
+                                            .at = {-66, 2},
                                             .frame = "Icon_WatchAd.png",
                                             .scale = 0.8f});
 }

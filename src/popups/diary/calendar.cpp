@@ -32,18 +32,18 @@ DaySprites BuildDay(const Nui::Builder& ui, int page, int day) {
 
     const Nui::Builder inCell = ui.Under(cell.background);
     cell.number = inCell.Text({.id = "diarytext" + suffix,
-                               .at = {0, 40},
+                               .at = {20, 35},
                                .text = std::to_string(day + 1),
-                               .scale = 0.25f,
+                               .scale = 0.3f,
                                .colour = textblue});
     cell.trophy1 =
         inCell.MultiPicture({.id = "diarytrophy" + suffix,
-                             .at = {-12, -8},
+                             .at = {-15, 1},
                              .frames = {"Medal Run Medal Tick.png", "Medal Run Medal Small Bronze.png",
                                         "Medal Run Medal Small Silver.png", "Medal Run Medal Small Gold.png"},
                              .scale = kDayMedalScale});
     cell.DTCdot = inCell.MultiPicture({.id = "DTCdot" + suffix,
-                                       .at = {20, -6},
+                                       .at = {20, -16},
                                        .frames = {"Daily Themed Crossword Status Not Started.png",
                                                   "Daily Themed Crossword Status Started.png",
                                                   "Daily Themed Crossword Status Completed.png"}});
@@ -120,6 +120,7 @@ void SetUpDiaryPages(DiaryMonth month) {
     if (month == popup.monthshowing && !popup.diarymonths[0].monthcontainer->hidden()) return;
     popup.monthshowing = month;
     popup.diaryshowingbigpage = false;
+    Show(popup.diarytouch);
     LayOutMonth(popup.diarymonths[0], month);
     LayOutMonth(popup.diarymonths[1], month + 1);
     ResetMedalSwarm();
@@ -135,7 +136,8 @@ void PlaceDiaryPages(float offset) {
 }
 
 void HideDiaryMonthView() {
-    Hide({popup.diaryleftbutton, popup.diaryrightbutton, popup.diarymonths[0].monthcontainer});
+    Hide({popup.diarytouch, popup.diaryleftbutton, popup.diaryrightbutton,
+          popup.diarymonths[0].monthcontainer});
     Show(popup.diarymonths[0].monthtext);
 }
 

@@ -15,7 +15,6 @@ void Open() {
              {.y = 286, .scale = 0.325f, .colour = titlecol});
     Show(popup.rainbowmedalsbutton);
     ShowRainbowMedalCount(PlayerProgress::RainbowMedalsOwned);
-    Show(popup.diarytouch);
 
     popup.hardstoprightmonth = popup.diarydisplayedmonth = DiaryMonth::Current();
     SetUpDiaryPages(popup.diarydisplayedmonth);

@@ -43,7 +43,7 @@ void ShowFormula(int status) {
 void ShowWhyNoUpgrade(std::string_view key) {
     popup.whichdatetoupgrade = -1;
     Hide({popup.diarysingledaymedallozenge, popup.diarysingledaymedalupgradebutton});
-    ShowText(popup.diarysingledayupgradeformulatext, Text(key), {.y = 30, .scale = 0.4f});
+    ShowText(popup.diarysingledayupgradeformulatext, Text(key), {.y = 4, .scale = 0.4f});
 }
 
 // The width of the medals as they turn, from 0 to 1.
@@ -145,7 +145,7 @@ void BuildRainbowBox() {
              .scale = 0.55f,
              .colour = textblue});
     ui.FlowingText({.id = "diaryupgradeformulatext",
-                    .at = {0, 80},
+                    .at = {0, 66},
                     .text = Text("winrainbowmess"),
                     .width = 450,
                     .scale = 0.425f,
@@ -161,7 +161,7 @@ void BuildMedalPanel() {
                                                         .frame = "Medal Run Panel.png"});
     const Nui::Builder ui = Ui().Under(popup.diarysingledaymedalbackground);
     popup.diarysingledaymedallozenge =
-        ui.Picture({.id = "diarysingledaymedallozenge", .at = {60, 20}, .frame = "Medal Run Panel Bar.png"});
+        ui.Picture({.id = "diarysingledaymedallozenge", .at = {60, 14}, .frame = "Medal Run Panel Bar.png"});
     ui.Text({.id = "diarysingledaymedaltitletext",
              .at = {0, 92},
              .text = Text("medalrun2Mess"),
@@ -169,7 +169,7 @@ void BuildMedalPanel() {
              .colour = kDiaryHeadingBlue});
     popup.diarysingledaymedal =
         ui.MultiPicture({.id = "diarysingledaymedal",
-                         .at = {-200, 0},
+                         .at = {-200, -20},
                          .frames = {"Medal Run Tick Large.png", "Medal Run Medal Large Bronze.png",
                                     "Medal Run Medal Large Silver.png", "Medal Run Medal Large Gold.png",
                                     "Big White Circle.png"},
@@ -185,15 +185,15 @@ void BuildMedalPanel() {
                         "TrophyCollectionLocked.png", "Medal Run Medal Tick.png"}});
     }
     popup.diarysingledayupgradeformulatext =
-        onBar.FlowingText({.id = "diarysingledayupgradeformulatext", .width = 250, .lineSpacing = 0.8f});
+        onBar.FlowingText({.id = "diarysingledayupgradeformulatext", .width = 330, .lineSpacing = 0.8f});
     popup.diarysingledaymedalupgradebutton = ui.Button({.id = "diarysingledaymedalupgradebutton",
-                                                        .at = {64, -64},
+                                                        .at = {60, -58},
                                                         .frame = "Medal Run Pay Button.png",
                                                         .downColour = textblue.WithAlpha(0.5f),
                                                         .onTap = StartUpgrade});
     ui.Text({.id = "diarysingledaymedalupgradebuttontext",
              .parent = popup.diarysingledaymedalupgradebutton,
-             .at = {-30, 32},
+             .at = {-20, 27},
              .text = Text("upgrademedalMess"),
              .scale = 0.5f});
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kWeekdayKeys[] = {"monMess", "tueMess", "wedMess", "thuMess",
                                              "friMess", "satMess", "sunMess"};
-constexpr float kBlurbScale = 0.31f;
+constexpr float kBlurbScale = 0.36f;
 // Up to so many completed puzzles, a crossword bought here may begin with a quick start.
 constexpr int kBeginnersPuzzles = 3;
 
@@ -35,7 +35,7 @@ void OfferCrossword() {
     const bool completed =
         PlayerProgress::StatusOf(Packs::DTC, popup.dtcpuzzleindex) == PlayerProgress::StatusComplete;
     popup.diaryDTCButtontitletext->SetText(popup.dtctitlestrong);
-    popup.diaryDTCButtontitletext->SetLocalPositionY(completed ? 90 : 70);
+    Place(popup.diaryDTCButtontitletext, {.y = completed ? 84.f : 52.f, .scale = completed ? 0.5f : 0.62f});
     ShowText(popup.diaryDTCButtonblurbtext, completed ? popup.dtcblurbstrong : "", {.scale = kBlurbScale});
     popup.diaryDTCButtoncosttext->SetText(PlayCaption(completed));
 }
@@ -59,6 +59,7 @@ void CloseBoxOverStartMenu() {
 
 void PlayCrossword() {
     using namespace PlayerProgress;
+    if (!popup.diaryupgradedaybox->hidden()) return;
     if (popup.doingPopup)
         processXButtonPress();
     else
@@ -93,7 +94,7 @@ void BuildSingleDayPage() {
                                            CloseBoxOverStartMenu();
                                        }});
     popup.diaryDTCButton = ui.Button({.id = "diaryDTCButton",
-                                      .at = {0, -96},
+                                      .at = {0, -86},
                                       .frame = "Daily Themed Crossword Pay Button.png",
                                       .downColour = Nui::kMidGrey,
                                       .onTap = PlayCrossword});
@@ -104,13 +105,13 @@ void BuildSingleDayPage() {
              .colour = kDiaryHeadingBlue});
     popup.diaryDTCButtontitletext = ui.Text({.id = "diaryDTCButtontitletext", .at = {0, 90}, .scale = 0.5f});
     popup.diaryDTCButtonblurbtext = ui.FlowingText({.id = "diaryDTCButtonblurbtext",
-                                                    .at = {0, 44},
+                                                    .at = {0, 34},
                                                     .width = 520,
                                                     .scale = kBlurbScale,
                                                     .depth = 0,
                                                     .lineSpacing = 0.8f});
     popup.diaryDTCButtoncosttext = ui.Text(
-        {.id = "diaryDTCButtoncosttext", .parent = popup.diaryDTCButton, .at = {0, 30}, .scale = 0.5f});
+        {.id = "diaryDTCButtoncosttext", .parent = popup.diaryDTCButton, .at = {0, 26}, .scale = 0.5f});
 }
 
 void ShowSinglePageDiary(int dayofweek, int daynumber) {

@@ -13,6 +13,7 @@ constexpr float kRattles = 4.5f;
 constexpr float kOpens = 6;
 constexpr float kExplained = 6.75f;
 constexpr Vec2 kStage{0, -200};
+constexpr float kPrizeIconScale = 2;
 
 void Rattle(NuiMultiPicture& box) {
     const float now = engine::GameTime();
@@ -60,7 +61,7 @@ void PosePrizeBox(float time, Vec2 from) {
     const Color fading = engine::kWhite.WithAlpha(left);
 
     popup.StreakOverlay->SetHidden(false);
-    popup.StreakOverlay->SetColour(engine::kBlack.WithAlpha(0.75f * arrived * left));
+    popup.StreakOverlay->SetColour(engine::kBlack.WithAlpha(0.88f * arrived * left));
 
     NuiMultiPicture& box = *popup.StreakOverlayPrize;
     box.SetHidden(false);
@@ -76,7 +77,7 @@ void PosePrizeBox(float time, Vec2 from) {
     icon.SetHidden(time < kOpens);
     icon.SetColour(fading);
     icon.SetLocalPosition(-120 * std::sin(swing), 260 - 260 * std::cos(swing));
-    icon.SetScale(1 + std::sin(swing));
+    icon.SetScale(1 + (kPrizeIconScale - 1) * swing / engine::kPi + std::sin(swing));
 
     popup.StreakOverlayExplainText->SetHiddenRecursive(time < kExplained);
     popup.StreakOverlayExplainText->SetColour(fading);

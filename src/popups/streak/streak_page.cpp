@@ -61,7 +61,7 @@ void ShowHeadings(bool doneToday) {
                          : doneToday ? "completetomorrowMess"
                                      : "completetodayMess";
     ShowText(popup.popuptext2, Text(advice),
-             {.y = -216, .scale = 0.425f, .width = 450, .colour = engine::kWhite});
+             {.y = -224, .scale = 0.425f, .width = 450, .colour = engine::kWhite});
 }
 
 void ShowWeek(bool doneToday) {
@@ -136,7 +136,7 @@ void StepPrize(float time) {
         const float flown = std::max((time - kPrizeGone) / (kSaveLands - kPrizeGone), 0.f);
         popup.StreakOverlayPlusOrToken->SetHidden(false);
         Place(popup.StreakOverlayPlusOrToken,
-              {.x = -186 * flown, .y = 520 - 216 * flown, .colour = engine::kWhite});
+              {.x = -186 * flown, .y = 520 - 216 * flown, .scale = 2 - flown, .colour = engine::kWhite});
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/clock.h"
 #include "frontend/panels/streak_promo.h"
+#include "game/example.h"
 #include "popups/popup.h"
 
 namespace Popup {
@@ -51,8 +52,9 @@ void BuildWeek(const Nui::Builder& ui) {
         ui.Picture({.id = "daysrewardgraphic", .at = {SlotX(6), kSlotY}, .frame = "Streak Icon Prize.png"});
 }
 
+// On the top layers, so that it covers the page's texts too.
 void BuildSaveExplanation() {
-    const Nui::Builder ui = Ui().AtDepth(2);
+    const Nui::Builder ui = Ui().On(example.popupTrophyRenderer, example.trophyFontRenderer).AtDepth(2);
     NuiMultiPicture* box =
         ui.MultiPicture({.id = "StreakSaveExplainPopup", .at = {0, -50}, .frames = {"Mode Popup Info.png"}});
     popup.StreakSaveExplainPopup = box;
@@ -93,7 +95,7 @@ void BuildStreakPanel() {
                                         .at = {0, 20},
                                         .text = Text("streaksaveusedMess"),
                                         .scale = 0.4f,
-                                        .colour = Color::FromBytes(94, 199, 241)});
+                                        .colour = textblue});
     BuildPrizeBox();
 }
 

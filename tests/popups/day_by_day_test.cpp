@@ -1,0 +1,238 @@
+#include <nlohmann/json.hpp>
+
+#include "data/config_handler.h"
+#include "frontend/front_end.h"
+#include "game/local_notifications.h"
+#include "platform/local/record_file.h"
+#include "popups/daily_test.h"
+#include "services/help/support.h"
+
+namespace {
+
+using namespace daily_test;
+using namespace PlayerProgress;
+using engine::DateTime;
+
+using DayByDayTest = GameTest;
+
+Purse RewardOfDay(int day, int times = 1) {
+    const std::string key = "day" + std::to_string(day);
+    return {times * ConfigHandler::GetInt(key + "tokenrewards"),
+            times * ConfigHandler::GetInt(key + "coinsrewards")};
+}
+
+int TimesScheduledFor(const std::string& fireTime) {
+    return std::ranges::count_if(
+        platform::RecordFile("notifications").Read(),
+        [&](const engine::Json& record) { return record.value("fireTime", "").starts_with(fireTime); });
+}
+
+void EnterPuzzle(Driver& game) {
+    SettleAtStartMenu(game);
+    FillPurse();
+    FrontEnd::Launch(Packs::RARURIZ1);
+}
+
+struct Day {
+    DateTime date;
+    int rewardDay = 0;
+    int streak = 0;
+    bool ownsSave = false;
+    bool winsMonthlyPrize = false;
+};
+
+void LiveThrough(Driver& game, const Day& day) {
+    EnterPuzzle(game);
+    if (day.rewardDay != 0) {
+        Await(game, GIVE_DAILY_REWARDS);
+        EXPECT_EQ(Gain([&] { game.Tap(popup.collectButton); }), RewardOfDay(day.rewardDay));
+    }
+    Skip(game, 1);
+    EXPECT_NE(Showing(), GIVE_DAILY_REWARDS);
+    Dismiss(game);
+
+    const Purse forSilver = Gain([&] {
+        CompletePuzzleNumber(6);
+        Await(game, SHOW_STREAK_STATUS);
+        Skip(game, 13);
+        game.Tap(popup.streakxButton);
+        Await(game, SHOW_MEDAL_AWARD);
+        Skip(game, 10);
+    });
+    EXPECT_EQ(forSilver, (Purse{5, 75}));
+    EXPECT_EQ(currentstreak, day.streak);
+    EXPECT_EQ(ownastreaksave == 1, day.ownsSave);
+    EXPECT_GT(TimesScheduledFor(day.date.AddDays(1).Format("yyyy-MM-dd 07:55")), 0)
+        << "the streak's reminder";
+    Dismiss(game);
+
+    Open(game, SHOW_DIARY);
+    EXPECT_EQ(Gain([&] { Skip(game, 14); }), (Purse{day.winsMonthlyPrize ? 10 : 0, 0}));
+    EXPECT_EQ(Showing(), SHOW_DIARY);
+}
+
+// Silver every day. A streak save covers 16 December; nothing covers the 22nd and 23rd.
+TEST_F(DayByDayTest, FortyDaysAcrossNewYearPayEachRewardOnce) {
+    const DateTime first(2026, 12, 1, 10);
+    for (int n = 1; n <= 40 && !HasFailure(); ++n) {
+        if (n == 16 || n == 22 || n == 23) continue;
+        const int chainStart = n < 16 ? 2 : n < 22 ? 17 : 24;
+        const Day day{.date = first.AddDays(n - 1),
+                      .rewardDay = n == 1 ? 0 : (n - chainStart) % 5 + 1,
+                      .streak = n < 16   ? n
+                                : n < 22 ? n - 1
+                                         : n - 23,
+                      .ownsSave = (n >= 13 && n <= 15) || n == 20 || n == 21 || n >= 34,
+                      .winsMonthlyPrize = n == 17};
+        SCOPED_TRACE(day.date.Format("d MMMM"));
+        options.clock = day.date;
+        Play([&](Driver& game) { LiveThrough(game, day); });
+    }
+}
+
+// Leaves the game at the start menu, on the day after it was last played.
+void PlayedYesterday(Driver& game) {
+    EnterPuzzle(game);
+    SetLastPlayDate(TodaysPlayDate() - 1);
+    SetTodaysDayNum(2);
+}
+
+TEST_F(DayByDayTest, TheBackKeyCollectsTheDailyReward) {
+    Play([](Driver& game) {
+        PlayedYesterday(game);
+        Await(game, GIVE_DAILY_REWARDS);
+        EXPECT_EQ(Gain([&] { game.Back(); }), RewardOfDay(3));
+        EXPECT_NE(Showing(), GIVE_DAILY_REWARDS);
+    });
+}
+
+TEST_F(DayByDayTest, DoublePaysOnceWhenTheVideoEnds) {
+    Play([](Driver& game) {
+        PlayedYesterday(game);
+        Await(game, GIVE_DAILY_REWARDS);
+        EXPECT_EQ(Gain([&] { TapWhenShown(game, popup.doubleButton); }), Purse{});
+        EXPECT_EQ(Gain([&] { Dismiss(game); }), RewardOfDay(3, 2));
+    });
+}
+
+TEST_F(DayByDayTest, ASingleModePutsTheNewDayOff) {
+    Play([](Driver& game) {
+        SettleAtStartMenu(game);
+        SetLastPlayDate(TodaysPlayDate() - 1);
+        OpenPuzzle(game, Packs::MISSINGLETTERS, 0);
+        Skip(game, 2);
+        EXPECT_EQ(LastPlayDate, TodaysPlayDate() - 1);
+    });
+}
+
+TEST_F(DayByDayTest, LeavingTheSundayPrizeEarlyPaysItOnce) {
+    options.clock = DateTime(2026, 12, 13, 10);
+    Play([](Driver& game) {
+        SettleAtStartMenu(game);
+        FillPurse();
+        currentstreak = 9;
+        const auto leaveAfter = [&](float seconds) {
+            return Gain([&] {
+                Popup::ResetStreakAnimation();
+                Open(game, SHOW_STREAK_STATUS);
+                Skip(game, seconds);
+                game.Tap(popup.streakhelpbutton);
+                game.Step(3);
+            });
+        };
+        EXPECT_EQ(leaveAfter(1), Purse{});
+        EXPECT_EQ(ownastreaksave, 1);
+        EXPECT_EQ(leaveAfter(5), (Purse{10, 0}));
+        EXPECT_EQ(leaveAfter(10.3f), (Purse{10, 0}));
+
+        const Purse forALook = Gain([&] {
+            Open(game, SHOW_STREAK_STATUS);
+            EXPECT_TRUE(popup.ownstreaksavepicture->touchable());
+            game.Tap(popup.streakxButton);
+            game.Step(3);
+        });
+        EXPECT_EQ(forALook, Purse{});
+        EXPECT_EQ(Showing(), NONE);
+    });
+}
+
+TEST_F(DayByDayTest, AMedalIsPaidOnceHoweverLongTheFrames) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        FillPurse();
+        SetLastPuzzleCompleteDate(ConvertDateToOADigit());
+        const auto win = [&](int puzzle, float frameSeconds) {
+            CompletePuzzleNumber(puzzle);
+            Await(game, SHOW_MEDAL_AWARD);
+            const Purse gain = Gain([&] { game.Step(30, frameSeconds); });
+            EXPECT_NE(Showing(), SHOW_MEDAL_AWARD);
+            Dismiss(game);
+            return gain;
+        };
+        EXPECT_EQ(win(3, 0.6f), (Purse{5, 50}));
+        EXPECT_EQ(win(4, 0.6f), Purse{});
+        EXPECT_EQ(win(9, 5), (Purse{5, 100}));
+        EXPECT_EQ(win(10, 2), Purse{});
+        EXPECT_EQ(RainbowMedalsOwned, 1);
+    });
+}
+
+TEST_F(DayByDayTest, RemindersFollowThePermissionAfterAsking) {
+    const auto remind = [](Driver& game) {
+        LocalNotifications::RegisterForNotifications();
+        game.Step(3);
+        LocalNotifications::CreateNew(400 * SecondsPerDay, "Come back");
+        return TimesScheduledFor("2028-02-01");
+    };
+    UseSettings(R"({"local": {"notifications": {"permission": "fail"}}})");
+    Play([&](Driver& game) { EXPECT_EQ(remind(game), 0); });
+    UseSettings("{}");
+    Play([&](Driver& game) { EXPECT_EQ(remind(game), 1); });
+}
+
+void ReceiveGift(const std::string& json) {
+    Support::Instance->HS_OnClickedJsonAttachmentEvent(json, 1);
+}
+
+TEST_F(DayByDayTest, TwoGiftsAreEachPaidOnce) {
+    constexpr const char* kCoins = R"({"RecordID": "a", "addCoins": 120, "completePacks": ["SevenWords1"]})";
+    Play([&](Driver& game) {
+        SettleAtStartMenu(game);
+        FillPurse();
+        ReceiveGift(kCoins);
+        ReceiveGift(
+            R"({"RecordID": "b", "addTokens": 7, "completePacks": ["Tower11", "Tower4", "Codeword1"]})");
+
+        EXPECT_EQ(Gain([&] { Await(game, SHOWING_GIFT); }), (Purse{0, 120}));
+        EXPECT_TRUE(popup.popuptext4->hidden()) << "no pack has that name";
+        game.Tap(popup.xButton);
+        game.Step(3);
+
+        EXPECT_EQ(Gain([&] { Await(game, SHOWING_GIFT); }), (Purse{7, 0}));
+        EXPECT_TRUE(popup.popuptext4->text().ends_with(": Tower4 Codeword1 ")) << popup.popuptext4->text();
+        Press(game, 0);
+        EXPECT_EQ(Showing(), NONE);
+    });
+    Play([&](Driver& game) {
+        ReceiveGift(kCoins);
+        SettleAtStartMenu(game);
+        EXPECT_EQ((Purse{Tokens, Coins}), (Purse{207, 6120}));
+        EXPECT_TRUE(IsPackBeaten(Packs::TOWER4));
+        EXPECT_TRUE(IsPackBeaten(Packs::CODEWORDS1));
+        EXPECT_FALSE(IsPackBeaten(Packs::TOWER3));
+    });
+}
+
+TEST_F(DayByDayTest, AGiftWaitsBehindAnUnpaidDailyReward) {
+    Play([](Driver& game) {
+        PlayedYesterday(game);
+        Await(game, GIVE_DAILY_REWARDS);
+        ReceiveGift(R"({"addCoins": 1})");
+        Skip(game, 2);
+        ASSERT_EQ(Showing(), GIVE_DAILY_REWARDS);
+        game.Tap(popup.collectButton);
+        Await(game, SHOWING_GIFT);
+    });
+}
+
+}  // namespace
