@@ -42,7 +42,7 @@ void CreatePuzzleMap() {
         const TextureAtlas::SubTexture frame = atlas.Frame(kPictures[picture]);
         frontEnd.puzzleMapIconSpritesminUV[picture] = frame.uvMin;
         frontEnd.puzzleMapIconSpritesmaxUV[picture] = frame.uvMax;
-        frontEnd.puzzleMapIconSpritesSize[picture] = {frame.frame.width, frame.frame.height};
+        frontEnd.puzzleMapIconSpritesSize[picture] = frame.size();
     }
 
     const VkSprite* original = SpriteExample::instance()->MainAtlasSpriteToClone;

@@ -107,7 +107,8 @@ void CreateStripEnds() {
     const Nui::Builder menu = MenuBuilder();
     frontEnd.NavigationScrollBar = menu.Picture({.id = "NavigationScrollBar",
                                                  .at = {0, frontEnd.PackNavigation[0]->localPositionY() - 30},
-                                                 .frame = "Navagation Scroll Bar.png"});
+                                                 .frame = "Navagation Scroll Bar.png",
+                                                 .scale = {0.32f, 0.75f}});
     const Nui::Builder strip = menu.Under(frontEnd.packsContainer);
     frontEnd.LeftBar = strip.Picture(
         {.id = "LeftBar", .at = {0, PackAdjustYco(0)}, .frame = "Navagation Scroll Bar.png", .rotation = 90});
