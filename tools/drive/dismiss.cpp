@@ -42,6 +42,7 @@ void CloseOutsidePage(Driver& driver) {
 }
 
 void LeavePopupPage(Driver& driver) {
+    if (Popup::IsSkipQuestionShowing()) return driver.Tap(popup.smallPage2Button);
     if (popup.doingroulette && !popup.roulettestopped) return driver.Tap(popup.roulettebutton);
     for (const std::string_view id : kWaysOut)
         if (TapIfTouchable(driver, Nui::FindShownControl(id))) return;
