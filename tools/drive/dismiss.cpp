@@ -71,6 +71,7 @@ void OpenPopup(Driver& driver, int id) {
     if (!page.start && !page.open) throw DriveError(fmt::format("there is no popup {}", id));
 
     // A page that cannot start a popup is only ever reached from another: the pause menu will do.
+    popup.includehelpbutton = !page.start || wanted == popupid::MAIN_GAME_PAUSE;
     Popup::ShowAtOnce(page.start ? wanted : popupid::MAIN_GAME_PAUSE);
     driver.Step();
     if (!page.start) Popup::PushPage(wanted);

@@ -3,6 +3,7 @@
 #include "game/example.h"
 #include "play/grid.h"
 #include "popups/popup.h"
+#include "popups/puzzle/result_cup.h"
 
 namespace Popup {
 namespace {
@@ -22,6 +23,7 @@ constexpr ControlGroup kGroups[] = {
     {BuildBundlePanel},
     {BuildPrizeCrossword, ResetPrizeCrossword},
     {BuildRatePrompt, ResetRatePrompt},
+    {BuildResultCup, HideResultCup},
     {BuildRoulette, ResetRoulette},
     {BuildQuickStart, ResetQuickStart},
 

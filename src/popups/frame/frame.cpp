@@ -14,6 +14,9 @@ constexpr float kBodyScale = 0.5f;
 constexpr float kWideLabelWidth = 500;
 // Buttons 0 to 4 span the box; the others stand in pairs.
 constexpr int kWideButtons = 5;
+// A pair is as wide as one wide button.
+constexpr float kPairX = 144;
+constexpr float kPairStretch = 272.f / 240;
 
 void BuildBodyTexts() {
     int number = 0;
@@ -107,8 +110,9 @@ const NumberedButton kNumberedButtons[] = {
     {.at = {0, -78}},
     {.at = {0, -178}},
     {.at = {0, -278}},
-    {.at = {175, -178}, .caption = "moreMess", .labelWidth = 240},
-    {.at = {-175, -178},
+    {.at = {kPairX, -178}, .stretch = kPairStretch, .caption = "moreMess", .labelWidth = 240},
+    {.at = {-kPairX, -178},
+     .stretch = kPairStretch,
      .caption = "mainmenuMess",
      .labelWidth = 240,
      .labelScale = 0.45f,
@@ -119,8 +123,13 @@ const NumberedButton kNumberedButtons[] = {
      .labelWidth = 150,
      .labelScale = 0.45f,
      .lineSpacing = 0.85f},
-    {.at = {-175, -194}, .caption = "settingsMess", .labelWidth = 200},
-    {.at = {175, -194}, .caption = "mainmenuMess", .labelY = 30, .labelWidth = 200, .labelScale = 0.6f},
+    {.at = {-kPairX, -194}, .stretch = kPairStretch, .caption = "settingsMess", .labelWidth = 200},
+    {.at = {kPairX, -194},
+     .stretch = kPairStretch,
+     .caption = "mainmenuMess",
+     .labelY = 30,
+     .labelWidth = 200,
+     .labelScale = 0.6f},
 };
 
 void BuildNumberedButton(int number) {
@@ -158,8 +167,8 @@ void ResetNumberedButtons() {
     Place(popup.popupButton[1], {.y = -18});
     Place(popup.popupButton[2], {.y = -158});
     Place(popup.popupButton[3], {.y = -298});
-    Place(popup.popupButton[5], {.x = 175, .y = -298});
-    Place(popup.popupButton[6], {.x = -175, .y = -298, .scale = 1});
+    Place(popup.popupButton[5], {.x = kPairX, .y = -298});
+    Place(popup.popupButton[6], {.x = -kPairX, .y = -298});
     for (int number = 0; number <= 6; ++number) {
         popup.popupLabel[number]->SetScale(kNumberedButtons[number].labelScale);
         popup.popupLabel2[number]->SetText("");

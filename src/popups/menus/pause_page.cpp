@@ -33,7 +33,7 @@ void ShowWideRow(Button button, std::string_view key, NuiPicture* icon) {
 
 void ShowHalfRow(Button button, std::string_view key, int row) {
     ShowButton(button, key, {.y = RowY(row)});
-    Place(popup.popupLabel[button], {.y = 24, .scale = 0.45f});
+    Place(popup.popupLabel[button], {.y = 29, .scale = 0.55f, .width = 260});
 }
 
 void ShowSaleBadge(float x) {
@@ -52,7 +52,7 @@ void ShowMenu(bool withMoreGames, float badgeX) {
     ShowHalfRow(kSettings, "settingsMess", 3);
     ShowHalfRow(kMainMenu, "mainmenuMess", 3);
     ShowHalfRow(kMore, "moreMess", 4);
-    if (withMoreGames) ShowHalfRow(kMoreGames, "moregamesMess", 4);
+    withMoreGames ? ShowHalfRow(kMoreGames, "moregamesMess", 4) : Place(popup.popupButton[kMore], {.x = 0});
     ShowSaleBadge(badgeX);
 
     // The profile menu's last two rows stand where this menu leaves them.

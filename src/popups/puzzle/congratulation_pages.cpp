@@ -6,6 +6,7 @@
 #include "play/titles.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
+#include "popups/puzzle/result_cup.h"
 
 namespace Popup {
 namespace {
@@ -29,6 +30,7 @@ void LeaveReplay(int) {
 void StartEverythingFound() {
     ShowTitle("congratulationsMess");
     ShowText(popup.popuptext2, Text("everythingfoundfoundMess"), {.y = 210, .scale = 0.6f});
+    ShowResultCup(-40);
     ShowContinue(-262);
 }
 

@@ -86,9 +86,9 @@ void ShowOffer(float panelY) {
     Show(popup.quickstartor);
     Show(popup.quickstartAdvertSmallButton);
     ShowText(popup.popuptext2, cost,
-             {.x = -kChoiceX, .y = panelY - 134, .scale = 0.35f, .colour = kPriceColour});
+             {.x = -kChoiceX, .y = panelY - 129, .scale = 0.35f, .colour = kPriceColour});
     ShowText(popup.popuptext3, Text("watchaddMess"),
-             {.x = kChoiceX, .y = panelY - 134, .scale = 0.35f, .colour = kPriceColour});
+             {.x = kChoiceX, .y = panelY - 129, .scale = 0.35f, .colour = kPriceColour});
 }
 
 void HideBox() {
@@ -108,7 +108,7 @@ void OpenPanel() {
     popup.quickstartpanel->SetLocalPositionY(y);
     ShowText(popup.popuptext6, Text("quickstartMess"), {.y = y + 76, .colour = engine::kWhite});
     popup.popuptext6->SetScale(0.7f, 0.65f);
-    ShowText(popup.popuptext1, Text(ExplanationKey()), {.y = y, .scale = 0.435f, .width = 540});
+    ShowText(popup.popuptext1, Text(ExplanationKey()), {.y = y + 10, .scale = 0.435f, .width = 540});
     ShowOffer(y);
     Show(popup.quickstartNoThanks);
 }

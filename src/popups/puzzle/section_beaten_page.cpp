@@ -8,6 +8,7 @@
 #include "play/grid.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
+#include "popups/puzzle/result_cup.h"
 #include "progress/player_progress.h"
 
 namespace Popup {
@@ -57,8 +58,9 @@ std::string Quotation(std::string_view quote, std::string_view author) {
 
 void ShowThemedCrossword() {
     if (IsSmall()) return;
-    ShowPassage(popup.popuptext2, popup.dtctitlestrong, {}, 104);
-    ShowPassage(popup.popuptext4, popup.dtcblurbstrong, {.y = 44, .scale = 0.475f}, 290);
+    ShowPassage(popup.popuptext2, store::GetDTCTitleString(playState.validGrids[0]), {}, 104);
+    ShowPassage(popup.popuptext4, store::GetDTCBlurbString(playState.validGrids[0]),
+                {.y = 44, .scale = 0.475f}, 290);
 }
 
 void ShowDailyDiamond() {
@@ -87,6 +89,8 @@ void ShowCryptogram() {
     ShowPassage(popup.popuptext5, Quotation(puzzle.cryptogramquote, puzzle.cryptogramauthor),
                 ByBox({.y = 212, .scale = 0.475f}, {.y = 270, .scale = 0.425f, .width = 560}),
                 IsSmall() ? 106 : 136);
+    if (puzzle.cryptogramreveal.empty())
+        return Place(popup.popuptext2, ByBox({.y = 72}, {.y = 150, .scale = 0.45f}));
     ShowPassage(popup.popuptext6, puzzle.cryptogramreveal,
                 ByBox({.y = 72, .scale = 0.475f}, {.y = 160, .scale = 0.4f, .width = 560}),
                 IsSmall() ? 120 : 156);
@@ -110,7 +114,7 @@ void ShowFact() {
     if (IsSmall()) return Hide({popup.popuptext2});
     ShowText(popup.popuptext2, CountLine("FOTDcompletedMess", progress::FOTDscompleted),
              {.y = -58, .scale = 0.5f});
-    ShowText(popup.popuptext6, Text("FOTDtomorrowMess"), {.y = -218});
+    ShowText(popup.popuptext6, Text("FOTDtomorrowMess"), {.y = -204});
 }
 
 void ShowMissingLetters() {
@@ -132,6 +136,12 @@ void ShowModeRows() {
         grid.delaytoshowstreakandmedal = 0.05f;
 }
 
+bool FillsTheBox() {
+    const Packs pack = packState.puzzleplaying;
+    return pack == Packs::DTC || pack == Packs::OLDDAILYDIAMOND || pack == Packs::FOTD ||
+           (AnyCryptograms() && !store::comp().cryptogramreveal.empty());
+}
+
 void StartResult() {
     ThemedSectionCompleteCaretaking();
     Sfx::Play("fanfare2");
@@ -142,7 +152,10 @@ void StartResult() {
     ShowText(popup.popuptext2, ProgressLine(),
              ByBox({.y = 152, .scale = 0.65f}, {.y = 222, .scale = 0.5f, .width = 550}));
     ShowModeRows();
-    if (IsSmall()) ShowMREC();
+    if (IsSmall())
+        ShowMREC();
+    else if (!FillsTheBox())
+        ShowResultCup(AnyQuotefalls() || AnyCryptograms() ? -144 : -100);
 }
 
 void OnContinue(int) {

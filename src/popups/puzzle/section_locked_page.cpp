@@ -48,7 +48,7 @@ void Step() {
 
 void ShowPage() {
     ShowTitle("opensectionMess");
-    ShowText(popup.popuptext1, Text("doyouwanttounlockMess"), {.y = 250, .colour = popup.textCol});
+    ShowText(popup.popuptext1, Text("doyouwanttounlockMess"), {.y = 226, .colour = popup.textCol});
     ShowText(
         popup.popuptext2,
         fmt::format("{} {} {}", Text("costMess"), Cost(), Text(Cost() >= 2 ? "tokensMess" : "tokenMess")),

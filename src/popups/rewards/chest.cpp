@@ -26,14 +26,14 @@ void BuildVideoOffers() {
     popup.rewardwatchAdBarPicture =
         onChest.Picture({.id = "rewardwatchAdBarPicture", .at = {0, -150}, .frame = "SectionWatchAdBar.png"});
     popup.smallpanelrewardwatchadvertButton = onChest.Button({.id = "smallpanelrewardwatchadvertButton",
-                                                              .at = {0, -48},
+                                                              .at = {-56, -76},
                                                               .frame = "TextBox Ad Bar.png",
                                                               .onTap = Popup2::WatchARewardScreenRewardedAd});
     popup.smallpanelrewardwatchadvertText = Ui().Under(popup.smallpanelrewardwatchadvertButton)
                                                 .FlowingText({.id = "smallpanelrewardwatchadvertText",
-                                                              .at = {0, 34},
-                                                              .width = 360,
-                                                              .scale = 0.425f,
+                                                              .at = {0, 21},
+                                                              .width = 430,
+                                                              .scale = 0.38f,
                                                               .lineSpacing = 0.8f});
 
     const Nui::Builder onBar = Ui().Under(popup.rewardwatchAdBarPicture);
@@ -45,7 +45,7 @@ void BuildVideoOffers() {
                                                   .downColour = tokenGreen,
                                                   .onTap = Popup2::WatchARewardScreenRewardedAd});
     popup.rewardwatchadvertText = onBar.FlowingText({.id = "rewardwatchadvertText",
-                                                     .at = {-86, 44},
+                                                     .at = {-86, 38},
                                                      .width = 360,
                                                      .scale = 0.425f,
                                                      .colour = tokenGreen,
@@ -74,7 +74,7 @@ void ResetChest() {
     Place(popup.TreasureChestPicture, {.scale = 1});
     Place(popup.rewardwatchAdBarPicture, {.y = -150});
     Place(popup.rewardwatchadvertButton, {.y = 0, .scale = 1});
-    Place(popup.TreasureBoxBubble, {.x = -160, .y = 70, .scale = 1});
+    Place(popup.TreasureBoxBubble, {.x = -184, .y = 96, .scale = 1});
     Place(popup.TreasureBoxBubbleText1, {.y = 70, .scale = 0.95f});
     Place(popup.TreasureBoxBubbleText2, {.y = -6, .scale = 0.45f});
 }
@@ -100,11 +100,11 @@ void FadeInBubble(float amount) {
 
 void LayOutSmallChest() {
     Place(popup.TreasureChestPicture, {.scale = 0.5f});
-    Place(popup.TreasureBoxBubble, {.x = -110, .y = 40, .scale = 0.6f});
+    Place(popup.TreasureBoxBubble, {.x = -122, .y = 30, .scale = 0.6f});
     Place(popup.TreasureBoxBubbleText1, {.y = 42, .scale = 0.57f});
     Place(popup.TreasureBoxBubbleText2, {.y = -4, .scale = 0.275f});
     Place(popup.rewardwatchAdBarPicture, {.y = 0});
-    Place(popup.rewardwatchadvertButton, {.x = 230, .y = -50, .scale = 0.7f});
+    Place(popup.rewardwatchadvertButton, {.x = 230, .y = -76, .scale = 0.7f});
 }
 
 void OfferVideo(Reward reward, int bonus, NuiFlowingText* text) {
