@@ -97,7 +97,9 @@ void Stage::ListView(const Camera& camera, DrawList& list) {
     sorted_.clear();
     for (const MeshDrawer* drawer : drawers_) {
         if (drawer->layer_.camera != &camera || !drawer->material_) continue;
-        const float z = drawer->node().position().z;
+        // A mask only hides what is drawn after it, so it leads its layer.
+        const bool isMask = drawer->material_->blend == Blend::DepthMask;
+        const float z = isMask ? INFINITY : drawer->node().position().z;
         sorted_.push_back({drawer->layer_.order, std::isnan(z) ? 0 : z, drawer->serial_, drawer});
     }
     std::ranges::sort(
