@@ -73,7 +73,7 @@ const Medal* MedalFor(int puzzles) {
 
 void ShowTicks(int count) {
     for (int k = 0; k < std::ssize(frontEnd.MedalRunStageTicks); ++k)
-        frontEnd.MedalRunStageTicks[k]->SetHidden(k >= count);
+        frontEnd.MedalRunStageTicks[k]->SetHidden(k >= count || frontEnd.MedalRunContainer->hidden());
 }
 
 float BarScale() {

@@ -95,7 +95,8 @@ void CreateMedalRunPanel() {
                                    .Under(frontEnd.MedalRunContainer)
                                    .AtDepth(5);
     CreateBar(panel, scale);
-    CreateDiaryButton(panel, scale);
+    // On the popup layers its date would show through every popup.
+    CreateDiaryButton(panel.On(example.mainBlendRenderer, example.fontRenderer), scale);
     CreateBigMedal(panel);
 }
 
