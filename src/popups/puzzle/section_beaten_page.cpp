@@ -58,9 +58,9 @@ std::string Quotation(std::string_view quote, std::string_view author) {
 
 void ShowThemedCrossword() {
     if (IsSmall()) return;
-    ShowPassage(popup.popuptext2, store::GetDTCTitleString(playState.validGrids[0]), {}, 104);
+    ShowPassage(popup.popuptext2, store::GetDTCTitleString(playState.validGrids[0]), {.y = 206}, 56);
     ShowPassage(popup.popuptext4, store::GetDTCBlurbString(playState.validGrids[0]),
-                {.y = 44, .scale = 0.475f}, 290);
+                {.y = 136, .scale = 0.475f}, 110);
 }
 
 void ShowDailyDiamond() {
@@ -90,7 +90,7 @@ void ShowCryptogram() {
                 ByBox({.y = 212, .scale = 0.475f}, {.y = 270, .scale = 0.425f, .width = 560}),
                 IsSmall() ? 106 : 136);
     if (puzzle.cryptogramreveal.empty())
-        return Place(popup.popuptext2, ByBox({.y = 72}, {.y = 150, .scale = 0.45f}));
+        return Place(popup.popuptext2, ByBox({.y = 92}, {.y = 150, .scale = 0.45f}));
     ShowPassage(popup.popuptext6, puzzle.cryptogramreveal,
                 ByBox({.y = 72, .scale = 0.475f}, {.y = 160, .scale = 0.4f, .width = 560}),
                 IsSmall() ? 120 : 156);
@@ -120,7 +120,7 @@ void ShowFact() {
 void ShowMissingLetters() {
     Hide({popup.popuptext2});
     ShowHeading("MissingLettersCompletedMess");
-    ShowText(popup.popuptext6, Text("MissingLetterstomorrowMess"), {.y = IsSmall() ? 200 : 100});
+    ShowText(popup.popuptext6, Text("MissingLetterstomorrowMess"), {.y = IsSmall() ? 200 : 140});
 }
 
 void ShowModeRows() {
@@ -138,7 +138,7 @@ void ShowModeRows() {
 
 bool FillsTheBox() {
     const Packs pack = packState.puzzleplaying;
-    return pack == Packs::DTC || pack == Packs::OLDDAILYDIAMOND || pack == Packs::FOTD ||
+    return pack == Packs::OLDDAILYDIAMOND || pack == Packs::FOTD ||
            (AnyCryptograms() && !store::comp().cryptogramreveal.empty());
 }
 
