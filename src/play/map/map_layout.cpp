@@ -27,7 +27,8 @@ struct TowerScale {
     int belowHeight = 0;
     float zoomedOut = 0;
 };
-constexpr TowerScale kTowerScales[] = {{10, 2}, {13, 1.56f}, {17, 1.175f}, {21, 0.94f}, {27, 0.72f}, {33, 0.585f}, {INT32_MAX, 0.47f}};
+constexpr TowerScale kTowerScales[] = {{10, 2},     {13, 1.56f},  {17, 1.175f},      {21, 0.94f},
+                                       {27, 0.72f}, {33, 0.585f}, {INT32_MAX, 0.47f}};
 
 struct IconLayout {
     float scale = 1;
@@ -40,8 +41,10 @@ struct IconLayout {
 
 IconLayout TowerLayout() {
     const Packs pack = packState.puzzleplaying;
-    const int height = PlayerProgress::GetTowerMaxHeightInThisChapter(PlayerProgress::GetTowerChapterOn(pack), pack);
-    const TowerScale& row = *std::ranges::find_if(kTowerScales, [=](TowerScale each) { return height < each.belowHeight; });
+    const int height =
+        PlayerProgress::GetTowerMaxHeightInThisChapter(PlayerProgress::GetTowerChapterOn(pack), pack);
+    const TowerScale& row =
+        *std::ranges::find_if(kTowerScales, [=](TowerScale each) { return height < each.belowHeight; });
     const float scale = std::lerp(row.zoomedOut, kTowerZoomedScale, grid.mapzoomMode);
     return {scale, {-4 * scale * kPitch, grid.mapzoomModeYoffset + scale * kHalfPitch - kMapTop}, {1, 1}};
 }
@@ -52,9 +55,12 @@ IconLayout CurrentLayout() {
     const Vec2 inset = zoom * Vec2(kHalfPitch, -kHalfPitch);
     if (IsItA10x10Puzzle()) {
         constexpr float kEnlarged = 1.9f;
-        return {kZoomGain * zoom + kEnlarged, (inset + grid.mapzoomModeXoffset) * kEnlarged + Vec2(-296.07f, 286.07f), {1, -0.98f}};
+        return {kZoomGain * zoom + kEnlarged,
+                (inset + grid.mapzoomModeXoffset) * kEnlarged + Vec2(-296.07f, 286.07f),
+                {1, -0.98f}};
     }
-    return {kZoomGain * zoom + 1, inset + Vec2(grid.mapzoomModeXoffset - 314, grid.mapzoomModeYoffset + kMapTop)};
+    return {kZoomGain * zoom + 1,
+            inset + Vec2(grid.mapzoomModeXoffset - 314, grid.mapzoomModeYoffset + kMapTop)};
 }
 
 void PlaceIcons() {
@@ -62,7 +68,8 @@ void PlaceIcons() {
     const IconLayout layout = CurrentLayout();
     SquareContainer().SetLocalPosition(Vec3(0));
     for (int section = 0; section < shape.sections; ++section) {
-        const Vec2 at = layout.first + layout.step() * Vec2(section % shape.mapColumns, section / shape.mapColumns);
+        const Vec2 at =
+            layout.first + layout.step() * Vec2(section % shape.mapColumns, section / shape.mapColumns);
         frontEnd.puzzleMapIconSprites[section]->SetLocalPosition(at.x, at.y);
         frontEnd.puzzleMapIconSprites[section]->SetLocalScale(layout.scale);
     }
@@ -74,8 +81,10 @@ void PlaceIcons() {
 void ColourIcons() {
     grid.forceupdateofmapspritecolours = false;
     for (int section = 0; section < ActiveGeometry().sections; ++section) {
-        const bool complete = PlayerProgress::GetStatusOfThisPuzzle(section) == PlayerProgress::StatusComplete;
-        frontEnd.puzzleMapIconSprites[section]->SetColour((complete ? grid.mapopenedcol : grid.maplockedcol).WithAlpha(grid.viewMode));
+        const bool complete =
+            PlayerProgress::GetStatusOfThisPuzzle(section) == PlayerProgress::StatusComplete;
+        frontEnd.puzzleMapIconSprites[section]->SetColour(
+            (complete ? grid.mapopenedcol : grid.maplockedcol).WithAlpha(grid.viewMode));
     }
 }
 
@@ -93,7 +102,9 @@ void SwitchSevenWordsPanel() {
     if (shown || !popup.doingPopup) grid.gridtouch->SetDisabledRecursive(shown);
 }
 
-float MoveTowards(float from, float aim, float step) { return from < aim ? std::min(from + step, aim) : std::max(from - step, aim); }
+float MoveTowards(float from, float aim, float step) {
+    return from < aim ? std::min(from + step, aim) : std::max(from - step, aim);
+}
 
 }  // namespace
 
@@ -106,7 +117,8 @@ void ScrollAroundGrid() {
     if (AnySevenWords()) SwitchSevenWordsPanel();
     if (grid.viewMode == kPuzzleView || ActiveGeometry().sections == 0) return;
 
-    if (grid.viewMode != kMapView || grid.viewModeChangedFlag || grid.forceupdateofmapspritecolours) ColourIcons();
+    if (grid.viewMode != kMapView || grid.viewModeChangedFlag || grid.forceupdateofmapspritecolours)
+        ColourIcons();
     PlaceIcons();
     BlinkCurrentIcon();
 }
@@ -133,10 +145,7 @@ void calcidealmapzoomModeXandYoffset() {
     const int section = playState.validGrids[0];
     Vec2 aim{0};
     if (AnyTower()) {
-        // High rows need more than the usual rise to stay in view.
-        constexpr float kHighestInView = 7;
-        const auto row = static_cast<float>(section / ActiveGeometry().mapColumns);
-        aim.y = std::min(-40 * row, (kHighestInView - row) * kTowerZoomedScale * kPitch);
+        aim.y = -40.f * static_cast<float>(section / ActiveGeometry().mapColumns);
     } else {
         constexpr int kColumns = FamilyInfo(PackFamily::Raruriz).mapColumns;
         constexpr float kPerSection = kZoomGain * kPitch * kColumns / (kColumns - 1);
@@ -152,7 +161,8 @@ void PanMap(Vec2 by) {
     const Vec2 aim = Vec2(grid.mapzoomModeXoffsetAim, grid.mapzoomModeYoffsetAim) + by;
     const Vec2 reach = 19 * kZoomGain * Vec2(grid.xmini, grid.ymini);
     grid.mapzoomModeXoffsetAim = AnyTower() ? 0 : std::clamp(aim.x, -reach.x, kMargin);
-    grid.mapzoomModeYoffsetAim = AnyTower() ? std::clamp(aim.y, -kTowerReach, 0.f) : std::clamp(aim.y, -kMargin, reach.y);
+    grid.mapzoomModeYoffsetAim =
+        AnyTower() ? std::clamp(aim.y, -kTowerReach, 0.f) : std::clamp(aim.y, -kMargin, reach.y);
     grid.mapzoomModeTimer = kZoomHoldSeconds;
 }
 
@@ -165,7 +175,9 @@ int SectionAt(Vec2 point) {
     const int row = std::clamp(engine::RoundToInt(place.y), 0, shape.sections / shape.mapColumns - 1);
     const int section = std::clamp(column, 0, shape.mapColumns - 1) + row * shape.mapColumns;
     if (!AnyTower()) return section;
-    return column < shape.mapColumns && TextDataCreator::getTowerChapterNumberFromPuzzleNumber(section) != 0 ? section : kNoSection;
+    return column < shape.mapColumns && TextDataCreator::getTowerChapterNumberFromPuzzleNumber(section) != 0
+               ? section
+               : kNoSection;
 }
 
 }  // namespace Grid

@@ -27,7 +27,8 @@ void ShowNumber(gridTile& square, bool shown) {
 // A letter that has been dropped into the quotation leaves its column.
 void HideFallenLetters() {
     for (int cell = 0; cell < PlayerProgress::QuoteCells; ++cell) {
-        const int letter = PlayerProgress::GetQuotefallsGeneralSolvedLettersStatus(playState.validGrids[0], cell, packState.puzzleplaying);
+        const int letter = PlayerProgress::GetQuotefallsGeneralSolvedLettersStatus(
+            playState.validGrids[0], cell, packState.puzzleplaying);
         for (int row = 0; row < quoteRows; ++row) {
             gridTile& waiting = grid.tile[row * quoteColumns + cell % quoteColumns];
             if (waiting.letter != letter || !waiting.textback->active()) continue;
@@ -58,7 +59,9 @@ void gridTile::SetShown(bool shown) {
     squareoutline->SetActive(shown && grid.usegridblackoutline);
 }
 
-engine::Node& SquareContainer() { return *SpriteExample::instance()->spriteToClone->node().parent(); }
+engine::Node& SquareContainer() {
+    return *SpriteExample::instance()->spriteToClone->node().parent();
+}
 
 void CreateSquares() {
     grid.m_gridScale = 0.55f;
@@ -68,6 +71,8 @@ void CreateSquares() {
     const VkSprite* glyph = SpriteExample::instance()->spriteToClone;
     const VkSprite* plate = SpriteExample::instance()->MainAtlasSpriteToClone;
     const auto& frame = example.gridBlendRenderer->Frame("CrosswordSquare.png");
+    // Outlines overlap, so they take the square without a rim.
+    const auto& plain = example.gridBlendRenderer->Frame("CrosswordSquare_A.png");
     for (int index = 0; index < kMaxSquares; ++index) {
         const int row = index / kSide;
         const int column = index % kSide;
@@ -78,10 +83,17 @@ void CreateSquares() {
         square.col = engine::kWhite;
         square.colstate = ColourRequest::Plain;
         square.textsprite = Nui::CloneSprite(glyph, {.name = name, .at = at, .scale = 0});
-        square.numbersprite = Nui::CloneSprite(glyph, {.name = name, .at = at, .scale = 0, .colour = engine::kBlack});
+        square.numbersprite =
+            Nui::CloneSprite(glyph, {.name = name, .at = at, .scale = 0, .colour = engine::kBlack});
         square.numbersprite2 = square.numbersprite->Clone(name);
-        square.textback = Nui::CloneSprite(plate, {.name = name, .at = at, .frame = frame, .scale = 0, .colour = engine::kClear});
-        square.squareoutline = Nui::CloneSprite(plate, {.name = name, .at = at + Vec3(-5, -5, 10), .frame = frame, .scale = 10, .colour = engine::kBlack});
+        square.textback = Nui::CloneSprite(
+            plate, {.name = name, .at = at, .frame = frame, .scale = 0, .colour = engine::kClear});
+        square.squareoutline = Nui::CloneSprite(plate, {.name = name,
+                                                        .at = at + Vec3(-5, -5, 10),
+                                                        .frame = plain,
+                                                        .scale = 10,
+                                                        .colour = engine::kBlack});
+        square.squareoutline->SetSize(frame.size());
     }
 }
 
