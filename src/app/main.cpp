@@ -5,7 +5,10 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/scenes.h"
+#include "engine/memory.h"
 #include "engine/runtime.h"
+#include "engine/scenes.h"
+#include "game/startup/boot.h"
 
 namespace {
 
@@ -16,7 +19,14 @@ std::string DefaultDataFolder() {
     throw std::runtime_error("HOME is not set: name a folder for the saved game with --data-dir");
 }
 
+// The local services answer from one frame to the next, so booting only needs a few frames, not their time.
+void HurryThroughBoot(engine::Runtime& runtime) {
+    for (int frame = 0; frame < 30 && engine::scenes::CurrentName() != Boot::MainSceneName; ++frame)
+        runtime.Step(0);
+}
+
 void Play(const app::LaunchOptions& options) {
+    engine::PreferHugePages();
     app::RequireShippedFiles();
     app::PrefetchStartMenuTextures();
     engine::Runtime runtime({
@@ -28,6 +38,7 @@ void Play(const app::LaunchOptions& options) {
         .launchUrl = options.launchUrl,
     });
     app::StartGame();
+    HurryThroughBoot(runtime);
     runtime.Run();
 }
 

@@ -67,9 +67,16 @@ class GameSteps : public engine::Component {
     void Start() override {
         RunAll(&Steps::start);
         StartRoutine(SaveAtEndOfEveryFrame());
+        StartRoutine(AnnounceFirstFrame());
     }
     void Update() override { RunAll(&Steps::update); }
     void OnFocus(bool hasFocus) override { RunAll(&Steps::onFocus, hasFocus); }
+
+    // The launch benchmark and the window test wait for this line.
+    static engine::Routine AnnounceFirstFrame() {
+        co_await engine::EndOfFrame();
+        engine::LogInfo("The start menu is up");
+    }
 
     // Taps are handled after the controller's step. What they change goes into the same frame's transaction.
     static engine::Routine SaveAtEndOfEveryFrame() {

@@ -13,6 +13,7 @@
 #include "engine/http.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/memory.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/render/renderer.h"
@@ -29,6 +30,7 @@ namespace {
 // Simulated frames outrun any server, so each gives a transfer under way this long to advance.
 constexpr int kSimulatedNetworkWaitMs = 3;
 constexpr int kMinimisedFrameRate = 10;
+constexpr int kFramesBetweenTrims = 300;
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
@@ -160,6 +162,7 @@ void Runtime::Run() {
 
         const double start = now();
         Step(static_cast<float>(start - std::exchange(previous, start)));
+        if (FrameCount() % kFramesBetweenTrims == 0) ReturnFreeMemory();
         deadline = std::max(deadline + 1.0 / (window.isMinimised() ? kMinimisedFrameRate : TargetFrameRate()),
                             now());
         std::this_thread::sleep_for(std::chrono::duration<double>(deadline - now()));

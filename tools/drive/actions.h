@@ -6,6 +6,8 @@
 
 // Short cuts. OpenPuzzle unlocks the section and ends with the puzzle on screen; single modes ignore the
 // section. OpenPopup ends with the page built.
+void OpenStartMenu(Driver& driver);
+void OpenMap(Driver& driver, Packs pack);
 void OpenPuzzle(Driver& driver, Packs pack, int section);
 void OpenPopup(Driver& driver, int id);
 

@@ -15,7 +15,8 @@ void AwaitScreenSwitch(Driver& driver) {
 }
 
 void EnterSection(int section) {
-    if (section < 0 || section >= Grid::ActiveGeometry().sections) throw DriveError("the pack has no such section");
+    if (section < 0 || section >= Grid::ActiveGeometry().sections)
+        throw DriveError("the pack has no such section");
     if (PlayerProgress::IsThisPuzzleLocked(section)) PlayerProgress::OpenMiniPuzzle(section);
     Titles::dismissPuzzleSelectBox();
     Grid::MoveToSection(section);
@@ -27,8 +28,7 @@ void EnterSection(int section) {
 
 }  // namespace
 
-void OpenPuzzle(Driver& driver, Packs pack, int section) {
-    if (pack <= Packs::NONE || pack >= Packs::LASTOFTHEPACKS) throw DriveError("there is no such pack");
+void OpenStartMenu(Driver& driver) {
     if (example.gameStatus != Screen::START_MENU) {
         Dismiss(driver);
         PlayerProgress::CleanUpAfterReturnToMap();
@@ -37,7 +37,19 @@ void OpenPuzzle(Driver& driver, Packs pack, int section) {
         Grid::LeaveForStartMenu();
     }
     AwaitScreenSwitch(driver);
+}
 
+void OpenMap(Driver& driver, Packs pack) {
+    OpenStartMenu(driver);
+    FrontEnd::Launch(pack);
+    AwaitScreenSwitch(driver);
+    if (example.gameStatus == Screen::PLAYING_GAME) Grid::SetMapMode();
+    driver.WaitUntil([] { return grid.viewMode == Grid::kMapView; }, "the map");
+}
+
+void OpenPuzzle(Driver& driver, Packs pack, int section) {
+    if (pack <= Packs::NONE || pack >= Packs::LASTOFTHEPACKS) throw DriveError("there is no such pack");
+    OpenStartMenu(driver);
     if (pack == Packs::DTC) {
         if (!PlayerProgress::OpenDTCPuzzle(section)) throw DriveError("there is no such themed crossword");
         popup.dtcpuzzleindex = section;

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real program in a real window: it draws, answers the mouse and Escape, keeps its folder to itself, and
+# refuses bad input with one line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/window_tools.sh
+
+fail() {
+    echo "FAILED: $1" >&2
+    cat "$scratch/game.log" >&2
+    exit 1
+}
+
+expect_refusal() {
+    local reason=$1 output
+    shift
+    if output=$("$bin/brimvast" "$@" 2>&1); then fail "brimvast $* succeeded"; fi
+    [[ $output == *"$reason"* && $output != *$'\n'* ]] || fail "brimvast $* said: $output"
+}
+
+# Prints "R G B" of a pixel of the window, read from the display's frame buffer.
+pixel() {
+    local X Y screen=$scratch/Xvfb_screen0 blue green red
+    eval "$(xdotool getwindowgeometry --shell "$(game_window)" | grep '^[XY]=')"
+    local offset=$(($(stat -c %s "$screen") - 1280 * 1200 * 4 + ((Y + $2) * 1280 + X + $1) * 4))
+    read -r blue green red < <(od -An -tu1 -j "$offset" -N3 "$screen")
+    echo "$red $green $blue"
+}
+
+# The condition may use red, green and blue.
+await_pixel() {
+    local red green blue
+    for _ in {1..600}; do
+        read -r red green blue < <(pixel "$1" "$2")
+        if (($3)); then return; fi
+        sleep 0.1
+    done
+    fail "$4: the pixel at $1, $2 is $red $green $blue"
+}
+
+echo '{"boot": {"devSkipDownload": 3}}' >"$scratch/bad.json"
+start_display
+launch_game "$scratch/save"
+expect_refusal "another copy" --data-dir "$scratch/save"
+expect_refusal "--size" --size 10x
+expect_refusal "bad settings" --data-dir "$scratch/other" --settings "$scratch/bad.json"
+
+sky='blue > 150 && red < 120'
+await_pixel 130 130 "$sky" "the start menu's background"
+
+# In a wider window the picture stays in the middle, and so do the clicks.
+xdotool windowmove "$(game_window)" 0 0 windowsize "$(game_window)" 1168 1024
+await_pixel 100 500 'red + green + blue == 0' "the bar beside the picture"
+click 584 450
+await_pixel 400 110 'red > 230 && green > 220' "the coin counter of the first puzzle"
+
+xdotool windowfocus "$(game_window)" key Escape
+await_pixel 400 110 'red < 150' "the veil behind the pause menu"
+
+kill -TERM "$pid"
+wait "$pid" || fail "the game did not end cleanly"
+if grep -q '^error' "$scratch/game.log"; then fail "the game logged an error"; fi
