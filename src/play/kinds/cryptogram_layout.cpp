@@ -6,7 +6,6 @@
 #include "engine/clock.h"
 #include "play/grid.h"
 #include "play/squares/placement.h"
-#include "progress/settings.h"
 
 namespace Grid {
 namespace {
@@ -42,10 +41,6 @@ float Faded(float value) {
     return value;
 }
 
-bool HasDarkBackground() {
-    return PlayerProgress::visualstyle == 1 || PlayerProgress::visualstyle == 3;
-}
-
 }  // namespace
 
 void CryptogramsProcessLetterSprites() {
@@ -73,7 +68,7 @@ void CryptogramsProcessLetterSprites() {
 }
 
 void CryptogramsProcessNumberSprites() {
-    const Color ink = HasDarkBackground() ? engine::kWhite : engine::kBlack;
+    const Color ink = grid.cluetextcol;
     for (int cell = 0; cell < kCryptogramCells; ++cell) {
         float& fade = grid.cryptogramnumberfadevals[cell];
         fade = Faded(fade);

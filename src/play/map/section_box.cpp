@@ -113,7 +113,7 @@ void OfferPrizeSection() {
     titles.coinsCost->SetText(fmt::format("{} {}", cost * Grid::kCoinsPerToken, GetString("coinsMess")));
     titles.titleboxdescription->SetText(GetString("prizepuzzleMess"));
     titles.titleboxCost->SetText(GetString("costMess"));
-    titles.titleboxCost->SetLocalPositionY(-46);
+    titles.titleboxCost->SetLocalPositionY(-4);
 }
 
 void SwitchOnTitleBox(Heading heading, Vec2 aim) {
@@ -154,7 +154,10 @@ bool Enter(bool withTokens) {
     titles.puzzleTitle.SetHidden(false);
     Sfx::Play("fanfare2");
     grid.payingwithtokens = withTokens;
-    return Grid::SetPuzzleMode();
+    if (!Grid::SetPuzzleMode()) return false;
+    // These open with nothing selected, and so with no keyboard or hints either.
+    if (IsItANonCrosswordTypePuzzle() && !AnySevenWords()) ShowIdlePrompt();
+    return true;
 }
 
 bool DeservesEasyStart() {

@@ -28,7 +28,7 @@ void CreateSectionBox() {
     titles.newgametext = buttons.Under(titles.titleboxnewgameButton).Text({.id = "newgametext", .at = {0, 18}, .text = GetString("lookatanswersMess"), .scale = 0.4f, .colour = kBlue});
 
     titles.titleboxCost = ui.Text({.id = "titleboxCost", .at = {0, 6}, .text = GetString("costMess"), .scale = 0.5f});
-    titles.titleboxOr = ui.Text({.id = "titleboxOr", .at = {0, -44}, .text = GetString("orMess"), .scale = 0.5f, .colour = kBlue});
+    titles.titleboxOr = ui.Text({.id = "titleboxOr", .at = {0, -44}, .text = GetString("orMess"), .scale = 0.5f});
     titles.titleboxdescription = ui.FlowingText({.id = "titleboxdescription", .at = {0, 28}, .width = 450, .scale = 0.375f, .lineSpacing = 0.8f});
     titles.titleboxContainer->SetHiddenRecursive(true);
 }

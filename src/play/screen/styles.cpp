@@ -43,7 +43,7 @@ struct Style {
 };
 
 constexpr std::array<Style, PlayerProgress::VisualStyleCount> kStyles{{
-    {.tileLetters = kBlue, .ink = kBlue, .box = {{1, 1, 1, 0.5f}, {1, 1, 1, 0.4f}}},
+    {.tileLetters = kBlue, .ink = kBlue, .box = {kWhite, Nui::kFadedWhite}},
     {.tileLetters = kBlack, .ink = kBlack},
     {.tileLetters = kCharcoal, .ink = kBrown, .box = kShadedBox, .pale = true, .oldDiamondBacking = 0.7f, .unfinishedIcons = Nui::kMidGrey},
     {.tileLetters = kCharcoal, .ink = kPurple},
