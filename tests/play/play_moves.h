@@ -12,7 +12,8 @@
 inline void AwaitPopup(Driver& game, Popup::popupid id) {
     game.WaitUntil(
         [id] {
-            return popup.doingPopup && popup.popupID == id && popup.popupStatus == Popup::popupstatus::WAITING_FOR_INPUT;
+            return popup.doingPopup && popup.popupID == id &&
+                   popup.popupStatus == Popup::popupstatus::WAITING_FOR_INPUT;
         },
         "the popup");
     game.Wait(0.5f);

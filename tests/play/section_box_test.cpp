@@ -81,7 +81,8 @@ TEST_F(GameTest, DailyPuzzlesTakeTurnsAsTheSuggestion) {
             Grid::getBestOfDailyDiamondorFOTDorDTCorMissingLetters();
             return playState.NextPuzzleAction;
         };
-        for (Packs expected : {Packs::FOTD, Packs::MISSINGLETTERS, Packs::DTC, Packs::FOTD}) EXPECT_EQ(next(), expected);
+        for (Packs expected : {Packs::FOTD, Packs::MISSINGLETTERS, Packs::DTC, Packs::FOTD})
+            EXPECT_EQ(next(), expected);
 
         FOTDPuzzleStatus = MissingLettersPuzzleStatus = StatusComplete;
         engine::SimulateWallClock({2060, 1, 1});

@@ -33,7 +33,8 @@ struct Size {
     Vec2 CoinPlace() const { return Vec2(-30, -36) * factor; }
 };
 const Size kFullSize;
-const Size kKeyboardSize{.factor = 0.75f, .priceScale = 0.375f, .binPrice = {-6.5f, -9.5f}, .revealPrice = {14, -9.5f}};
+const Size kKeyboardSize{
+    .factor = 0.75f, .priceScale = 0.375f, .binPrice = {-6.5f, -9.5f}, .revealPrice = {14, -9.5f}};
 
 // On a tall screen the pair stands in the middle, below everything else.
 const Vec2 kTallPlace{65, -640};
@@ -107,48 +108,75 @@ engine::Routine RefreshLabelLater() {
 
 void CreateMainButtons(const Nui::Builder& ui) {
     const auto button = [&](std::string_view id, float x, void (*onTap)()) {
-        return ui.Button({.id = id, .at = {x, -446}, .frame = "Button Pulse.png", .scale = hintbuttonsscale,
-                          .downColour = Nui::kFadedWhite, .upTouchOffset = -16, .onTap = onTap});
+        return ui.Button({.id = id,
+                          .at = {x, -446},
+                          .frame = "Button Pulse.png",
+                          .scale = hintbuttonsscale,
+                          .downColour = Nui::kFadedWhite,
+                          .upTouchOffset = -16,
+                          .onTap = onTap});
     };
     const Size& size = kFullSize;
 
     info.BinLettersButton = button("BinLettersButton", -278, Titles::BinButtonPressed);
     const Nui::Builder bin = ui.Under(info.BinLettersButton);
-    info.BinIcon = bin.Picture({.id = "BinIcon", .at = {0, 16}, .frame = "Icon_RemoveLetter.png", .colour = grid.iconscol});
-    info.BinCoin = bin.Picture({.id = "BinCoin", .at = size.CoinPlace(), .frame = kCoinFrame, .scale = size.CoinScale()});
-    info.BinCoinText = bin.Text({.id = "BinCoinText", .at = size.binPrice, .scale = size.priceScale,
-                                 .colour = grid.hudtextcol, .anchor = Nui::HorizontalAnchor::Left});
+    info.BinIcon = bin.Picture(
+        {.id = "BinIcon", .at = {0, 16}, .frame = "Icon_RemoveLetter.png", .colour = grid.iconscol});
+    info.BinCoin = bin.Picture(
+        {.id = "BinCoin", .at = size.CoinPlace(), .frame = kCoinFrame, .scale = size.CoinScale()});
+    info.BinCoinText = bin.Text({.id = "BinCoinText",
+                                 .at = size.binPrice,
+                                 .scale = size.priceScale,
+                                 .colour = grid.hudtextcol,
+                                 .anchor = Nui::HorizontalAnchor::Left});
 
     info.RevealALetterButton = button("RevealALetterButton", 278, Titles::RevealButtonPressed);
     const Nui::Builder reveal = ui.Under(info.RevealALetterButton);
-    info.RevealIcon = reveal.Picture({.id = "RevealIcon", .at = {0, 16}, .frame = "Icon_AddLetters.png", .colour = grid.iconscol});
+    info.RevealIcon = reveal.Picture(
+        {.id = "RevealIcon", .at = {0, 16}, .frame = "Icon_AddLetters.png", .colour = grid.iconscol});
     info.revealcoinoradscale = size.CoinScale();
-    info.RevealCoinorAd = reveal.MultiPicture({.id = "RevealCoinorAd", .at = size.CoinPlace(),
-                                               .frames = {kCoinFrame, "Icon_WatchAd.png"}, .scale = size.CoinScale()});
-    info.RevealCoinText = reveal.Text({.id = "RevealCoinText", .at = size.revealPrice,
-        .text = std::to_string(getcostperreveal()), .scale = size.priceScale, .colour = grid.hudtextcol});
+    info.RevealCoinorAd = reveal.MultiPicture({.id = "RevealCoinorAd",
+                                               .at = size.CoinPlace(),
+                                               .frames = {kCoinFrame, "Icon_WatchAd.png"},
+                                               .scale = size.CoinScale()});
+    info.RevealCoinText = reveal.Text({.id = "RevealCoinText",
+                                       .at = size.revealPrice,
+                                       .text = std::to_string(getcostperreveal()),
+                                       .scale = size.priceScale,
+                                       .colour = grid.hudtextcol});
 }
 
 void CreateCrypticButtons(const Nui::Builder& ui) {
-    const auto create = [&](std::string_view id, float x, std::string_view icon, float margin, void (*onTap)()) {
-        NuiButton* button = ui.Button({.id = id, .at = {x, -446}, .frame = "Button Cyptic PowerUp.png",
-            .scale = {1, 0.945f}, .downColour = Nui::kFadedWhite, .upTouchOffset = margin, .onTap = onTap});
+    const auto create = [&](std::string_view id, float x, std::string_view icon, float margin,
+                            void (*onTap)()) {
+        NuiButton* button = ui.Button({.id = id,
+                                       .at = {x, -446},
+                                       .frame = "Button Cyptic PowerUp.png",
+                                       .scale = {1, 0.945f},
+                                       .downColour = Nui::kFadedWhite,
+                                       .upTouchOffset = margin,
+                                       .onTap = onTap});
         const Nui::Builder face = ui.Under(button);
-        return std::tuple{button,
-                          face.Picture({.at = {0, 28}, .frame = icon, .scale = 0.8f, .colour = grid.iconscol}),
-                          face.Picture({.at = {0, -14}, .frame = kCoinFrame, .scale = 0.475f}),
-                          face.Text({.at = {0, -28}, .scale = 0.35f, .colour = grid.hudtextcol})};
+        return std::tuple{
+            button, face.Picture({.at = {0, 28}, .frame = icon, .scale = 0.8f, .colour = grid.iconscol}),
+            face.Picture({.at = {0, -14}, .frame = kCoinFrame, .scale = 0.475f}),
+            face.Text({.at = {0, -28}, .scale = 0.35f, .colour = grid.hudtextcol})};
     };
-    std::tie(info.CrypticBinLettersButton, info.CrypticBinIcon, info.CrypticBinCoin, info.CrypticBinCoinText) =
+    std::tie(info.CrypticBinLettersButton, info.CrypticBinIcon, info.CrypticBinCoin,
+             info.CrypticBinCoinText) =
         create("CrypticBinLettersButton", 220, "Icon_RemoveLetter.png", -16, Titles::BinButtonPressed);
-    std::tie(info.CrypticRevealALetterButton, info.CrypticRevealIcon, info.CrypticRevealCoin, info.CrypticRevealCoinText) =
-        create("CrypticRevealALetterButton", 298, "Icon_AddLetters.png", 0, Titles::CrypticRevealButtonPressed);
+    std::tie(info.CrypticRevealALetterButton, info.CrypticRevealIcon, info.CrypticRevealCoin,
+             info.CrypticRevealCoinText) = create("CrypticRevealALetterButton", 298, "Icon_AddLetters.png", 0,
+                                                  Titles::CrypticRevealButtonPressed);
     std::tie(info.CrypticAlternateClueButton, info.CrypticAlternateClueIcon, info.CrypticAlternateClueCoin,
              info.CrypticAlternateClueCoinText) =
         create("CrypticAlternateClueButton", -298, "Icon Simplify.png", 0, Titles::SimplifyButtonPressed);
     info.CrypticAlternateClueCycle = ui.Picture({.id = "CrypticAlternateClueCycle",
-        .parent = info.CrypticAlternateClueButton, .at = {0, -28}, .frame = "Icon Cycle.png", .scale = 0.8f,
-        .colour = grid.iconscol});
+                                                 .parent = info.CrypticAlternateClueButton,
+                                                 .at = {0, -28},
+                                                 .frame = "Icon Cycle.png",
+                                                 .scale = 0.8f,
+                                                 .colour = grid.iconscol});
 }
 
 }  // namespace
@@ -228,13 +256,15 @@ void SetupButtonsForCodewords() {
     const Packs pack = packState.puzzleplaying;
     if (Titles::AnyCodeMarkedWrong(pack)) info.BinLettersButton->SetHiddenRecursive(true);
     const int square = grid.starthighlightedLetter;
-    if (square != Grid::kNoSquare && Titles::IsCodeSolved(Grid::CodeOfSquare(square), pack)) GreyRevealButton();
+    if (square != Grid::kNoSquare && Titles::IsCodeSolved(Grid::CodeOfSquare(square), pack))
+        GreyRevealButton();
 }
 
 void SetupButtonsForCryptograms() {
     PlaceBesideKeyboard();
     const int cell = Grid::CryptogramCellOfSquare(grid.starthighlightedLetter);
-    if (GetCryptogramsGeneralSolvedLettersLockedStatus(playState.validGrids[0], cell, packState.puzzleplaying))
+    if (GetCryptogramsGeneralSolvedLettersLockedStatus(playState.validGrids[0], cell,
+                                                       packState.puzzleplaying))
         GreyRevealButton();
 }
 

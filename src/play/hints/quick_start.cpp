@@ -18,7 +18,8 @@ int FirstSquareOfWord(int square) {
     if (hasRight || hasLeft(square)) {
         while (hasLeft(square)) --square;
     } else {
-        while (window.RowOf(square) > 0 && !grid.tile[square - window.columns].isBlock()) square -= window.columns;
+        while (window.RowOf(square) > 0 && !grid.tile[square - window.columns].isBlock())
+            square -= window.columns;
     }
     return square;
 }
@@ -48,7 +49,8 @@ void InitiateQuickStart() {
         case PackFamily::WordSlide: return WordSlideGeneralQuickStart(pack);
         case PackFamily::Quotefalls: return QuotefallsQuickStart(pack);
         case PackFamily::Cryptograms: return CryptogramsQuickStart(pack);
-        case PackFamily::SevenWords: return PlayerProgress::SetSevenWordsQuickstartLetters(playState.validGrids[0], pack);
+        case PackFamily::SevenWords:
+            return PlayerProgress::SetSevenWordsQuickstartLetters(playState.validGrids[0], pack);
         default:
             getGridLetters();
             RV();

@@ -43,7 +43,8 @@ char AnswerAt(int square) {
 // The first unsolved place of the word that holds that character, which may be kEmptyPlace.
 int FirstUnsolvedPlace(const std::vector<int>& squares, std::optional<char> holding = {}) {
     for (int place = 0; place < std::ssize(squares); ++place) {
-        if (!Grid::IsSquareSolved(squares[place]) && (!holding || grid.answergiven[place] == *holding)) return place;
+        if (!Grid::IsSquareSolved(squares[place]) && (!holding || grid.answergiven[place] == *holding))
+            return place;
     }
     return kNone;
 }
@@ -105,8 +106,8 @@ bool RevealALetterForCrosswords() {
 
     AnswerTilePressed(tile, place);
     const Grid::Geometry& window = Grid::ActiveGeometry();
-    PlayerProgress::SetSolvedGridStatus(Grid::CellOf(square), 1, window.ColumnOf(square), window.RowOf(square),
-                                        window.columns, kRevealDelay);
+    PlayerProgress::SetSolvedGridStatus(Grid::CellOf(square), 1, window.ColumnOf(square),
+                                        window.RowOf(square), window.columns, kRevealDelay);
     return true;
 }
 

@@ -29,11 +29,17 @@ bool IsWarningTime() {
 void CreateCounters() {
     const Nui::Builder ui = Grid::ScreenBuilder(10);
     info.vcText = ui.Text({.id = "vcText", .at = {-252, 449}, .text = "4321", .scale = 0.39f});
-    info.vcText2 = ui.Text(
-        {.id = "vcText2", .at = {-224, 466}, .text = "+123", .scale = 0.3f, .anchor = Nui::HorizontalAnchor::Left});
+    info.vcText2 = ui.Text({.id = "vcText2",
+                            .at = {-224, 466},
+                            .text = "+123",
+                            .scale = 0.3f,
+                            .anchor = Nui::HorizontalAnchor::Left});
     info.tokensText = ui.Text({.id = "tokensText", .at = {-84, 415}, .text = "0", .scale = 0.39f});
-    info.progressText = ui.Text(
-        {.id = "progressText", .at = {84, 514}, .text = "1234/5000", .scale = 0.39f, .colour = grid.hudtextcol});
+    info.progressText = ui.Text({.id = "progressText",
+                                 .at = {84, 514},
+                                 .text = "1234/5000",
+                                 .scale = 0.39f,
+                                 .colour = grid.hudtextcol});
 }
 
 void UpdateCounters() {
@@ -57,7 +63,8 @@ void UpDateVCText() {
 void UpDateTokenText() {
     if (!info.tokensText) return;
     std::string text = std::to_string(Tokens);
-    if (Tokens < MaxRegenTokens) text += fmt::format(" ({})", makeasmalltimestring(TokenTime - SecondOfToday()));
+    if (Tokens < MaxRegenTokens)
+        text += fmt::format(" ({})", makeasmalltimestring(TokenTime - SecondOfToday()));
     info.tokensText->SetText(text);
 }
 
@@ -66,7 +73,8 @@ void UpDateProgressText() {
     const int section = playState.validGrids[0];
     const bool replay = playState.TTStatus == ReplayStatus::Playing;
     const int found = replay ? CalculateNumWordsFoundFromPnum(section) : NumberOfWordsFound;
-    const int total = replay ? TextDataCreator::getNumWords(section) : TextDataCreator::getWholeNumberOfWords();
+    const int total =
+        replay ? TextDataCreator::getNumWords(section) : TextDataCreator::getWholeNumberOfWords();
     info.progressText->SetText(fmt::format("{}/{}", found, total));
 }
 

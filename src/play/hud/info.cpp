@@ -24,7 +24,8 @@ void Update() {
 }
 
 void MoveHeadingsBar(float aimy) {
-    const auto place = [y = aimy + grid.HUDBoxOffset](std::initializer_list<NuiBaseControl*> controls, float height) {
+    const auto place = [y = aimy + grid.HUDBoxOffset](std::initializer_list<NuiBaseControl*> controls,
+                                                      float height) {
         for (NuiBaseControl* control : controls) control->SetLocalPositionY(y + height);
     };
     place({info.topTouchButtonsContainer}, -100);

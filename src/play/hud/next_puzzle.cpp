@@ -30,10 +30,10 @@ struct Look {
 
 // In the order of PackFamily.
 constexpr Look kFamilyLooks[] = {
-    {kGiantPicture, "nextpuzzlebrimvastMess"},        {kDiamondPicture, "nextpuzzleDDMess", 33},
-    {kTowerPicture, "nextpuzzlespirevaleMess"},       {kCodewordsPicture, "nextpuzzlecodewordsMess"},
+    {kGiantPicture, "nextpuzzlebrimvastMess"},         {kDiamondPicture, "nextpuzzleDDMess", 33},
+    {kTowerPicture, "nextpuzzlespirevaleMess"},        {kCodewordsPicture, "nextpuzzlecodewordsMess"},
     {kWordSlidePicture, "nextpuzzlewordgridMess", 33}, {kQuotefallsPicture, "nextpuzzlequotefallsMess"},
-    {kCrypticPicture, "nextpuzzlecrypticMess"},       {kSevenWordsPicture, "nextpuzzlesevenwordsMess"},
+    {kCrypticPicture, "nextpuzzlecrypticMess"},        {kSevenWordsPicture, "nextpuzzlesevenwordsMess"},
     {kCryptogramsPicture, "nextpuzzlecryptogramMess"},
 };
 constexpr Look kFreeDiamondLook{kDiamondPicture, "nextpuzzlefreeDDMess", 33};
@@ -98,7 +98,8 @@ void SuggestAnyFamily() {
         std::swap(packs[a], packs[b]);
     }
     for (Packs pack : packs) {
-        if (VariableAnyCryptic(pack) && GetNumberOfSectionsCompleted() < kSectionsBeforeCryptics) pack = Packs::RARURIZ1;
+        if (VariableAnyCryptic(pack) && GetNumberOfSectionsCompleted() < kSectionsBeforeCryptics)
+            pack = Packs::RARURIZ1;
         if (TryUnplayed(pack) && playState.NextPuzzleAction != packState.puzzleplaying) return;
     }
 }
@@ -120,7 +121,8 @@ void SuggestWithinUnfinishedPack() {
 }
 
 void AnnounceAllComplete(bool suppressconfetti) {
-    playState.NextPuzzleAction = ActiveFamily() != PackFamily::None ? packState.puzzleplaying : Packs::RARURIZ1;
+    playState.NextPuzzleAction =
+        ActiveFamily() != PackFamily::None ? packState.puzzleplaying : Packs::RARURIZ1;
     getBestOfDailyDiamondorFOTDorDTCorMissingLetters();
     Show({GetTI(), "allpuzzlescompleteMess"});
     if (!suppressconfetti) FrontEnd::ResetConfetti(FrontEnd::kGoldConfetti);
@@ -130,7 +132,8 @@ void AnnounceAllComplete(bool suppressconfetti) {
 void ActuallySetupNextPuzzleBox(int type, bool suppressconfetti) {
     if (packState.puzzleplaying == Packs::JIGSAW || suppresshighlightnextpuzzle) return;
     info.suppressnextpuzzlebutton = false;
-    if (ThreeJigsawEvent::DoesPlayerHaveAllTheJigsawPieces() && !Jigsaw::IsJigsawComplete()) return TellCompleteJigsaw();
+    if (ThreeJigsawEvent::DoesPlayerHaveAllTheJigsawPieces() && !Jigsaw::IsJigsawComplete())
+        return TellCompleteJigsaw();
 
     if (type == kSuggestAfterDaily) {
         SuggestThisPack();
@@ -146,7 +149,8 @@ void ActuallySetupNextPuzzleBox(int type, bool suppressconfetti) {
 
 bool IsMissingLettersWaiting() {
     const int sectionsNeeded = packState.puzzleplaying == Packs::FOTD ? 2 : 3;
-    return GetDiaryDailyStatus(engine::Now()) >= sectionsNeeded && MissingLettersPuzzleStatus != StatusComplete;
+    return GetDiaryDailyStatus(engine::Now()) >= sectionsNeeded &&
+           MissingLettersPuzzleStatus != StatusComplete;
 }
 
 bool IsThemedCrosswordWaiting() {
@@ -187,7 +191,8 @@ void getBestOfDailyDiamondorFOTDorDTCorMissingLetters() {
         {FreeNEWDailyDiamondAvailable == 1, FindCurrentPackOfType(Packs::DAILYDIAMOND1), kFreeDiamondLook,
          grid.numtimespushedtoDD},
         {IsFactWaiting(), Packs::FOTD, kFactLook, grid.numtimespushedtoFOTD},
-        {IsMissingLettersWaiting(), Packs::MISSINGLETTERS, kMissingLettersLook, grid.numtimespushedtoMissingLetters},
+        {IsMissingLettersWaiting(), Packs::MISSINGLETTERS, kMissingLettersLook,
+         grid.numtimespushedtoMissingLetters},
         {IsThemedCrosswordWaiting(), Packs::DTC, kThemedLook, grid.numtimespushedtoDTC},
     };
     const Daily* best = nullptr;

@@ -30,9 +30,14 @@ void OnPausePressed() {
 }
 
 NuiButton* CreatePauseButton(std::string_view id) {
-    NuiButton* button = Grid::ScreenBuilder(10).Button({.id = id, .at = {252, 365}, .frame = "Hud_Options.png",
-        .lockedFrame = "Button_HUD_B.png", .downColour = Nui::kPaleGrey, .lockedColour = Nui::kMidGrey,
-        .upTouchOffset = 10, .onTap = OnPausePressed});
+    NuiButton* button = Grid::ScreenBuilder(10).Button({.id = id,
+                                                        .at = {252, 365},
+                                                        .frame = "Hud_Options.png",
+                                                        .lockedFrame = "Button_HUD_B.png",
+                                                        .downColour = Nui::kPaleGrey,
+                                                        .lockedColour = Nui::kMidGrey,
+                                                        .upTouchOffset = 10,
+                                                        .onTap = OnPausePressed});
     button->SetLocked(true);
     return button;
 }
@@ -42,9 +47,14 @@ NuiButton* CreatePauseButton(std::string_view id) {
 void CreatePauseButtons() {
     info.pauseButton = CreatePauseButton("pauseButton");
     info.salepauseButton = CreatePauseButton("salepauseButton");
-    info.salepauseButtonText = Grid::ScreenBuilder(10).FlowingText({.id = "salepauseButtonText",
-        .parent = info.salepauseButton, .at = {-28, -16}, .text = TextHandler::GetString("saleMess"), .width = 40,
-        .scale = 0.3f, .lineSpacing = 0.9f});
+    info.salepauseButtonText =
+        Grid::ScreenBuilder(10).FlowingText({.id = "salepauseButtonText",
+                                             .parent = info.salepauseButton,
+                                             .at = {-28, -16},
+                                             .text = TextHandler::GetString("saleMess"),
+                                             .width = 40,
+                                             .scale = 0.3f,
+                                             .lineSpacing = 0.9f});
 }
 
 void UpdatePauseButtons() {

@@ -79,31 +79,55 @@ void OnStreakPressed() {
 
 void CreateToggle(const Nui::Builder& ui) {
     grid.navButtonsContainer = ui.Container({.id = "navButtonsContainer"});
-    grid.toggleButton = ui.Button({.id = "togglebutton", .parent = grid.navButtonsContainer, .at = {0, -440},
-        .frame = "Button_HUD_A.png", .downColour = Nui::kFadedWhite, .depth = 8, .onTap = OnTogglePressed});
-    grid.toggleLabel = ui.Text({.id = "togglelabel", .parent = grid.toggleButton, .at = {0, 26},
-        .text = TextHandler::GetString("puzzlemapMess"), .scale = 0.5f, .colour = grid.hudtextcol, .depth = 7});
+    grid.toggleButton = ui.Button({.id = "togglebutton",
+                                   .parent = grid.navButtonsContainer,
+                                   .at = {0, -440},
+                                   .frame = "Button_HUD_A.png",
+                                   .downColour = Nui::kFadedWhite,
+                                   .depth = 8,
+                                   .onTap = OnTogglePressed});
+    grid.toggleLabel = ui.Text({.id = "togglelabel",
+                                .parent = grid.toggleButton,
+                                .at = {0, 26},
+                                .text = TextHandler::GetString("puzzlemapMess"),
+                                .scale = 0.5f,
+                                .colour = grid.hudtextcol,
+                                .depth = 7});
     grid.navButtonsContainer->SetHiddenRecursive(true);
 }
 
 void CreateMenuButtons(const Nui::Builder& ui) {
     grid.logo = ui.Button({.id = "zevklogo", .at = {0, 750}, .frame = "Logo Crossword.png"});
-    grid.googleSignIn = ui.Button({.id = "googlesignin", .at = {260, 300}, .frame = "Icon_Android_A.png",
-        .scale = 0.6f, .onTap = FrontEnd::VibrateForButtonPress});
-    grid.googleAchievements = ui.Button({.id = "googleachievements", .at = {260, 300},
-        .frame = "Icon_AndroidController_An.png", .scale = 0.7f, .onTap = FrontEnd::VibrateForButtonPress});
-    grid.likethistrythese = ui.Text({.id = "likethistrythese", .scale = 0.475f, .colour = kGreen, .depth = 0});
-    grid.likethisbutton = ui.Button({.id = "likethistrythesebutton", .parent = grid.likethistrythese,
-        .frame = "Links More Games.png", .scale = MapButtonScale(), .onTap = OnMoreGamesPressed});
+    grid.googleSignIn = ui.Button({.id = "googlesignin",
+                                   .at = {260, 300},
+                                   .frame = "Icon_Android_A.png",
+                                   .scale = 0.6f,
+                                   .onTap = FrontEnd::VibrateForButtonPress});
+    grid.googleAchievements = ui.Button({.id = "googleachievements",
+                                         .at = {260, 300},
+                                         .frame = "Icon_AndroidController_An.png",
+                                         .scale = 0.7f,
+                                         .onTap = FrontEnd::VibrateForButtonPress});
+    grid.likethistrythese =
+        ui.Text({.id = "likethistrythese", .scale = 0.475f, .colour = kGreen, .depth = 0});
+    grid.likethisbutton = ui.Button({.id = "likethistrythesebutton",
+                                     .parent = grid.likethistrythese,
+                                     .frame = "Links More Games.png",
+                                     .scale = MapButtonScale(),
+                                     .onTap = OnMoreGamesPressed});
 }
 
 void CreateStreakButton(const Nui::Builder& ui) {
-    grid.PromoStreakFromFrontEnd = ui.Button({.id = "PromoStreakFromFrontEnd", .at = {-240, -1920},
-        .frame = "Streak Mode Button.png", .scale = MapButtonScale(), .downColour = Nui::kMidGrey,
-        .onTap = OnStreakPressed});
+    grid.PromoStreakFromFrontEnd = ui.Button({.id = "PromoStreakFromFrontEnd",
+                                              .at = {-240, -1920},
+                                              .frame = "Streak Mode Button.png",
+                                              .scale = MapButtonScale(),
+                                              .downColour = Nui::kMidGrey,
+                                              .onTap = OnStreakPressed});
 
     std::array<std::string, 10> frames;
-    for (int digit = 0; digit < std::ssize(frames); ++digit) frames[digit] = fmt::format("Streak Number {}.png", digit);
+    for (int digit = 0; digit < std::ssize(frames); ++digit)
+        frames[digit] = fmt::format("Streak Number {}.png", digit);
     const auto digit = [&](std::string_view id) {
         return ui.MultiPicture({.id = id, .parent = grid.PromoStreakFromFrontEnd, .frames = frames});
     };
@@ -126,8 +150,13 @@ void CreateBar(const Nui::Builder& ui) {
     grid.HudBar = ui.Picture({.id = "HudBar", .frame = "Hud_Bar.png", .depth = 12});
 
     const auto box = [&](std::string_view id, float x, std::string_view frame, void (*onTap)()) {
-        return ui.Button({.id = id, .parent = grid.HudBar, .at = {x, 14}, .frame = frame,
-                          .downColour = Nui::kPaleGrey, .upTouchOffset = 10, .onTap = onTap});
+        return ui.Button({.id = id,
+                          .parent = grid.HudBar,
+                          .at = {x, 14},
+                          .frame = frame,
+                          .downColour = Nui::kPaleGrey,
+                          .upTouchOffset = 10,
+                          .onTap = onTap});
     };
     const auto plus = [&](std::string_view id, NuiButton* parent) {
         return ui.Picture({.id = id, .parent = parent, .at = {-22, 22}, .frame = "Hud_Plus.png"});
@@ -145,31 +174,53 @@ float MapButtonY() {
 
 void CreateFreeTokensButton(const Nui::Builder& ui) {
     const float scale = MapButtonScale();
-    grid.freetokensbutton = ui.Button({.id = "freetokensbutton", .at = {218 * scale, MapButtonY()},
-        .frame = "Button_C.png", .lockedFrame = "Button_HUD_A.png", .scale = scale, .downColour = Nui::kFadedWhite,
-        .upTouchOffset = -10, .onTap = OnFreeTokensPressed});
+    grid.freetokensbutton = ui.Button({.id = "freetokensbutton",
+                                       .at = {218 * scale, MapButtonY()},
+                                       .frame = "Button_C.png",
+                                       .lockedFrame = "Button_HUD_A.png",
+                                       .scale = scale,
+                                       .downColour = Nui::kFadedWhite,
+                                       .upTouchOffset = -10,
+                                       .onTap = OnFreeTokensPressed});
     const Nui::Builder face = ui.Under(grid.freetokensbutton);
-    grid.freeTokensIcon = face.Picture(
-        {.id = "freeTokensIcon", .at = {-60 * scale, 0}, .frame = "Hud_Tokens_Button_A.png", .scale = 0.8f * scale});
-    grid.getfreetokenstext = face.FlowingText({.id = "getfreetokenstext", .at = Vec2(26, 34) * scale,
-        .text = TextHandler::GetString("getfreetokensMess"), .width = 120 * scale, .scale = 0.4f * scale,
-        .colour = kBlue, .lineSpacing = 0.8f});
+    grid.freeTokensIcon = face.Picture({.id = "freeTokensIcon",
+                                        .at = {-60 * scale, 0},
+                                        .frame = "Hud_Tokens_Button_A.png",
+                                        .scale = 0.8f * scale});
+    grid.getfreetokenstext = face.FlowingText({.id = "getfreetokenstext",
+                                               .at = Vec2(26, 34) * scale,
+                                               .text = TextHandler::GetString("getfreetokensMess"),
+                                               .width = 120 * scale,
+                                               .scale = 0.4f * scale,
+                                               .colour = kBlue,
+                                               .lineSpacing = 0.8f});
 }
 
 void CreateNextPuzzleButton(const Nui::Builder& ui) {
     const float scale = MapButtonScale();
-    grid.nextpuzzlebutton = ui.Button({.id = "nextpuzzlebutton", .at = {-114 * scale, MapButtonY()},
-        .frame = "Button_A.png", .lockedFrame = "Button_HUD_A.png", .scale = {0.75f * scale, scale},
-        .downColour = Nui::kFadedWhite, .upTouchOffset = -10, .onTap = OnNextPuzzlePressed});
+    grid.nextpuzzlebutton = ui.Button({.id = "nextpuzzlebutton",
+                                       .at = {-114 * scale, MapButtonY()},
+                                       .frame = "Button_A.png",
+                                       .lockedFrame = "Button_HUD_A.png",
+                                       .scale = {0.75f * scale, scale},
+                                       .downColour = Nui::kFadedWhite,
+                                       .upTouchOffset = -10,
+                                       .onTap = OnNextPuzzlePressed});
     const Nui::Builder face = ui.Under(grid.nextpuzzlebutton);
     grid.nextpuzzleTick = face.Picture(
         {.id = "styletick", .at = {160 * scale, 0}, .frame = "Tick_A.png", .scale = scale, .colour = kBlue});
     grid.nextpuzzlebuttonbasescale = 0.35f * scale;
     grid.nextpuzzletypepicture = face.MultiPicture({.id = "nextpuzzletypepicture",
-        .layer = example.frontendBlendRenderer, .at = {-168 * scale, 0}, .frames = kKindFrames,
-        .scale = grid.nextpuzzlebuttonbasescale});
-    grid.nextpuzzletext = face.FlowingText({.id = "nextpuzzletext", .at = Vec2(10, 34) * scale,
-        .width = 220 * scale, .scale = 0.4f * scale, .colour = kBlue, .lineSpacing = 0.75f});
+                                                    .layer = example.frontendBlendRenderer,
+                                                    .at = {-168 * scale, 0},
+                                                    .frames = kKindFrames,
+                                                    .scale = grid.nextpuzzlebuttonbasescale});
+    grid.nextpuzzletext = face.FlowingText({.id = "nextpuzzletext",
+                                            .at = Vec2(10, 34) * scale,
+                                            .width = 220 * scale,
+                                            .scale = 0.4f * scale,
+                                            .colour = kBlue,
+                                            .lineSpacing = 0.75f});
     SetupNextPuzzleBox(kSuggestOnMap, true);
 }
 
@@ -178,7 +229,8 @@ void CreateFactFrame(const Nui::Builder& ui) {
     const Nui::Builder frame = ui.Under(grid.FOTDlogo);
     grid.FOTDlogo2 = frame.Picture({.id = "FOTDlogo2", .at = {0, 100}, .frame = "Fact of the Day Logo.png"});
     grid.FOTDlogo3 = frame.Picture({.id = "FOTDlogo3", .frame = "Frame Bars.png"});
-    grid.FOTDlogo4 = frame.Picture({.id = "FOTDlogo4", .at = {0, -440}, .frame = "Frame Bars.png", .scale = {1, -1}});
+    grid.FOTDlogo4 =
+        frame.Picture({.id = "FOTDlogo4", .at = {0, -440}, .frame = "Frame Bars.png", .scale = {1, -1}});
 }
 
 }  // namespace

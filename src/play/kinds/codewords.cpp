@@ -118,8 +118,9 @@ void UpDateCodewordGeneralLettersOnGridFromSolvedStatus(int pnum, Packs packid) 
 }
 
 bool AnyCodeMarkedWrong(Packs packid) {
-    return std::ranges::any_of(
-        kCodes, [&](int code) { return GetCodewordsGeneralSolvedLettersWrongStatus(Section(), code, packid); });
+    return std::ranges::any_of(kCodes, [&](int code) {
+        return GetCodewordsGeneralSolvedLettersWrongStatus(Section(), code, packid);
+    });
 }
 
 bool IsCodeSolved(int code, Packs packid) {

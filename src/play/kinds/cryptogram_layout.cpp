@@ -47,17 +47,19 @@ void CryptogramsProcessLetterSprites() {
     const Blend blend = CurrentBlend();
     grid.m_gridScale = kLetterScale;
     // Shorter lines get larger squares.
-    const float widening =
-        static_cast<float>(quoteColumns) / static_cast<float>(TextDataCreator::GetCryptoGramPuzzleCappedMaxLineLength());
+    const float widening = static_cast<float>(quoteColumns) /
+                           static_cast<float>(TextDataCreator::GetCryptoGramPuzzleCappedMaxLineLength());
     const Vec2 step = blend.step * (blend.oldSize * 13 / 11 * kShrink) * Vec2(widening, 1);
     const float scale = kLetterScale * widening;
-    const SquareScales scales{
-        .letter = blend.oldSize * scale * kShrink, .back = blend.size * scale * 1.51f * kShrink, .outline = 1.25f};
+    const SquareScales scales{.letter = blend.oldSize * scale * kShrink,
+                              .back = blend.size * scale * 1.51f * kShrink,
+                              .outline = 1.25f};
 
     SquareContainer().SetLocalPosition(Vec3(blend.MapContainer(), 0));
     const Vec2 first = blend.MapFirstSquare() - Vec2(0, 2 * step.y);
     for (int cell = 0; cell < kCryptogramCells; ++cell) {
-        const Vec2 at = first + Vec2(cell % quoteColumns, -kLinePitch * static_cast<float>(cell / quoteColumns)) * step;
+        const Vec2 at =
+            first + Vec2(cell % quoteColumns, -kLinePitch * static_cast<float>(cell / quoteColumns)) * step;
         gridTile& square = grid.tile[CryptogramSquareOfCell(cell)];
         if (square.isBlock()) continue;
         PlaceSquare(square, at, scales, blend, PunctuationLift(square.letter));

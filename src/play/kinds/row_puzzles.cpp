@@ -36,12 +36,14 @@ void PlaceRow(int length, const RowStyle& style) {
     grid.FOTDGridOffsetY = kRowDrop;
     PlaceQuestion();
 
-    const Vec2 container = blend.size * blend.origin + Vec2(6 * blend.size, -6) * blend.step + style.containerNudge;
+    const Vec2 container =
+        blend.size * blend.origin + Vec2(6 * blend.size, -6) * blend.step + style.containerNudge;
     SquareContainer().SetLocalPosition(Vec3(container + Vec2(grid.FOTDGridOffsetX, grid.FOTDGridOffsetY), 0));
 
     const Vec2 first = blend.oldSize * blend.origin + style.squareNudge - Vec2(0, 10 * (1 - blend.size));
-    const SquareScales scales{
-        .letter = blend.oldSize * style.letterScale, .back = blend.size * style.letterScale * 1.51f, .outline = 1.15f};
+    const SquareScales scales{.letter = blend.oldSize * style.letterScale,
+                              .back = blend.size * style.letterScale * 1.51f,
+                              .outline = 1.15f};
     for (int square = 0; square < columns; ++square) {
         if (!grid.tile[square].isBlock())
             PlaceSquare(grid.tile[square], first + Vec2(static_cast<float>(square) * step, 0), scales, blend);

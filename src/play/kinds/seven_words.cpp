@@ -21,7 +21,8 @@ struct BarSize {
     float height = 0;
     float scale = 0;
 };
-constexpr BarSize kBarSizes[] = {{9, 40, 0.8f}, {12, 34, 0.7f}, {16, 30, 0.6f}, {20, 26, 0.5f}, {SIZE_MAX, 22, 0.44f}};
+constexpr BarSize kBarSizes[] = {
+    {9, 40, 0.8f}, {12, 34, 0.7f}, {16, 30, 0.6f}, {20, 26, 0.5f}, {SIZE_MAX, 22, 0.44f}};
 
 int Section() {
     return playState.validGrids[0];
@@ -33,7 +34,8 @@ int StateOf(int word) {
 
 void SevenWordsAnswerBarScaling() {
     NuiText* text = grid.SevenWordsAnswerBarText;
-    const BarSize& size = *std::ranges::lower_bound(kBarSizes, text->text().size(), {}, &BarSize::longestText);
+    const BarSize& size =
+        *std::ranges::lower_bound(kBarSizes, text->text().size(), {}, &BarSize::longestText);
     text->SetLocalPositionY(size.height);
     text->SetScale(size.scale);
 }
@@ -48,7 +50,8 @@ void ShowGroups() {
     SevenWordsAnswerBarScaling();
 
     const int outOfPlay = MakeSevenWordsDisabledTilesInteger();
-    for (int group = 0; group < sevenWordsTiles; ++group) SetSevenWordsGroupInPlay(group, !(outOfPlay >> group & 1));
+    for (int group = 0; group < sevenWordsTiles; ++group)
+        SetSevenWordsGroupInPlay(group, !(outOfPlay >> group & 1));
 }
 
 void AcceptAnswerInBar() {

@@ -27,34 +27,64 @@ struct RowWidths {
     float clue = 0;
     float answer = 0;
 };
-constexpr RowWidths kRowWidths[] = {{30, 0.45f, 0.45f}, {33, 0.425f, 0.45f}, {36, 0.4f, 0.45f}, {38, 0.38f, 0.425f}, {43, 0.37f, 0.4f}, {INT32_MAX, 0.34f, 0.37f}};
+constexpr RowWidths kRowWidths[] = {{30, 0.45f, 0.45f},  {33, 0.425f, 0.45f}, {36, 0.4f, 0.45f},
+                                    {38, 0.38f, 0.425f}, {43, 0.37f, 0.4f},   {INT32_MAX, 0.34f, 0.37f}};
 
 void CreateRows(const Nui::Builder& ui) {
-    const auto make = [&](std::string_view name, int word, Vec2 at, HorizontalAnchor anchor, NuiText*& shadow) {
-        shadow = ui.Text({.id = fmt::format("{}Shadow{}", name, word), .at = at, .scale = kRowScale, .colour = engine::kBlack, .depth = kPanelDepth + 1, .anchor = anchor});
-        return ui.Under(shadow).Text({.id = fmt::format("{}{}", name, word), .at = {-2, 2}, .scale = kRowScale, .anchor = anchor});
+    const auto make = [&](std::string_view name, int word, Vec2 at, HorizontalAnchor anchor,
+                          NuiText*& shadow) {
+        shadow = ui.Text({.id = fmt::format("{}Shadow{}", name, word),
+                          .at = at,
+                          .scale = kRowScale,
+                          .colour = engine::kBlack,
+                          .depth = kPanelDepth + 1,
+                          .anchor = anchor});
+        return ui.Under(shadow).Text(
+            {.id = fmt::format("{}{}", name, word), .at = {-2, 2}, .scale = kRowScale, .anchor = anchor});
     };
     for (int word = 0; word < sevenWordsAnswers; ++word) {
         const int y = ByScreen(300, 350, 350) - word * ByScreen(44, 50, 50);
-        grid.SevenWordsClueText[word] = make("SevenWordsClueText", word, {-320, y}, HorizontalAnchor::Left, grid.SevenWordsClueTextShadow[word]);
-        grid.SevenWordsAnswerText[word] = make("SevenWordsAnswerText", word, {320, y}, HorizontalAnchor::Right, grid.SevenWordsAnswerTextShadow[word]);
+        grid.SevenWordsClueText[word] = make("SevenWordsClueText", word, {-320, y}, HorizontalAnchor::Left,
+                                             grid.SevenWordsClueTextShadow[word]);
+        grid.SevenWordsAnswerText[word] =
+            make("SevenWordsAnswerText", word, {320, y}, HorizontalAnchor::Right,
+                 grid.SevenWordsAnswerTextShadow[word]);
     }
 }
 
 void CreateGroups(const Nui::Builder& ui) {
     for (int group = 0; group < sevenWordsTiles; ++group) {
-        const Vec2 at(-260 + 130 * (group % kGroupsPerRow), ByScreen(-150, -160, -160) - group / kGroupsPerRow * ByScreen(60, 64, 64));
-        NuiButton* button = ui.Button({.id = fmt::format("SevenWordsButtons{}", group), .at = at, .frame = "Button_C.png", .scale = 0.5f, .downColour = Nui::kFadedWhite, .onTap = [group] { SevenWordsButtonPressed(group); }});
+        const Vec2 at(-260 + 130 * (group % kGroupsPerRow),
+                      ByScreen(-150, -160, -160) - group / kGroupsPerRow * ByScreen(60, 64, 64));
+        NuiButton* button = ui.Button({.id = fmt::format("SevenWordsButtons{}", group),
+                                       .at = at,
+                                       .frame = "Button_C.png",
+                                       .scale = 0.5f,
+                                       .downColour = Nui::kFadedWhite,
+                                       .onTap = [group] { SevenWordsButtonPressed(group); }});
         grid.SevenWordsButtons[group] = button;
-        grid.SevenWordsButtonsText[group] = ui.Under(button).Text({.id = fmt::format("SevenWordsButtonsText{}", group), .at = {0, 24}, .scale = 0.5f, .colour = Nui::kMidGrey});
+        grid.SevenWordsButtonsText[group] =
+            ui.Under(button).Text({.id = fmt::format("SevenWordsButtonsText{}", group),
+                                   .at = {0, 24},
+                                   .scale = 0.5f,
+                                   .colour = Nui::kMidGrey});
     }
 }
 
 void CreateBar(const Nui::Builder& ui) {
-    grid.SevenWordsAnswerBar = ui.Picture({.id = "SevenWordsAnswerBar", .at = {0, -64}, .frame = "Button_A.png", .scale = 0.9f});
+    grid.SevenWordsAnswerBar =
+        ui.Picture({.id = "SevenWordsAnswerBar", .at = {0, -64}, .frame = "Button_A.png", .scale = 0.9f});
     const Nui::Builder bar = ui.Under(grid.SevenWordsAnswerBar);
-    grid.SevenWordsAnswerBarText = bar.Text({.id = "SevenWordsAnswerBarText", .at = {-220, 40}, .scale = 0.8f, .colour = Nui::kMidGrey, .anchor = HorizontalAnchor::Left});
-    grid.SevenWordsAnswerBarXButton = bar.Button({.id = "SevenWordsAnswerBarXButton", .at = {210, 0}, .frame = "Button_X.png", .downColour = Nui::kMidGrey, .onTap = SevenWordsXButtonPressed});
+    grid.SevenWordsAnswerBarText = bar.Text({.id = "SevenWordsAnswerBarText",
+                                             .at = {-220, 40},
+                                             .scale = 0.8f,
+                                             .colour = Nui::kMidGrey,
+                                             .anchor = HorizontalAnchor::Left});
+    grid.SevenWordsAnswerBarXButton = bar.Button({.id = "SevenWordsAnswerBarXButton",
+                                                  .at = {210, 0},
+                                                  .frame = "Button_X.png",
+                                                  .downColour = Nui::kMidGrey,
+                                                  .onTap = SevenWordsXButtonPressed});
 }
 
 void Write(std::initializer_list<NuiText*> texts, const std::string& words, float width) {
@@ -72,13 +102,16 @@ void FillRow(int word) {
 
     const std::string clue = GetSevenWordsGeneralClue(section, word, pack);
     const int length = engine::Utf16Length(clue);
-    const RowWidths& widths = *std::ranges::find_if(kRowWidths, [=](RowWidths row) { return length < row.belowLength; });
+    const RowWidths& widths =
+        *std::ranges::find_if(kRowWidths, [=](RowWidths row) { return length < row.belowLength; });
     Write({grid.SevenWordsClueText[word], grid.SevenWordsClueTextShadow[word]}, clue, widths.clue);
-    Write({grid.SevenWordsAnswerText[word], grid.SevenWordsAnswerTextShadow[word]}, GetSevenWordsGeneralAnswer(section, word, state, pack), widths.answer);
+    Write({grid.SevenWordsAnswerText[word], grid.SevenWordsAnswerTextShadow[word]},
+          GetSevenWordsGeneralAnswer(section, word, state, pack), widths.answer);
 
     if (state != PlayerProgress::SevenWordsSolved) return;
     for (int place = 0; place < std::ssize(grid.sevenwordstilesused); ++place) {
-        if (const int group = SevenWordsGetTileUsedForWord(word, place); group != -1) SetSevenWordsGroupInPlay(group, false);
+        if (const int group = SevenWordsGetTileUsedForWord(word, place); group != -1)
+            SetSevenWordsGroupInPlay(group, false);
     }
 }
 
@@ -94,7 +127,8 @@ void CreateSevenWordsPanel() {
 }
 
 void FillSevenWordsPanel() {
-    DoesThisSevenWordsGeneralPuzzleHaveMultipleSolutionsForAnyWords(playState.validGrids[0], packState.puzzleplaying);
+    DoesThisSevenWordsGeneralPuzzleHaveMultipleSolutionsForAnyWords(playState.validGrids[0],
+                                                                    packState.puzzleplaying);
     MakeSevenWordGeneralTiles(playState.validGrids[0], packState.puzzleplaying);
     for (int group = 0; group < sevenWordsTiles; ++group) {
         grid.SevenWordsButtonsText[group]->SetText(GetSevenWordsTile(group));
@@ -108,7 +142,9 @@ void FillSevenWordsPanel() {
 
     const bool comingFromMap = grid.viewMode != kPuzzleView && grid.viewModeAim != kMapView;
     if (!comingFromMap) return;
-    Nui::SetHiddenRecursive({info.BinLettersButton, info.CrypticAlternateClueButton, info.CrypticBinLettersButton, info.CrypticRevealALetterButton}, true);
+    Nui::SetHiddenRecursive({info.BinLettersButton, info.CrypticAlternateClueButton,
+                             info.CrypticBinLettersButton, info.CrypticRevealALetterButton},
+                            true);
     Info::SwitchOnRevealAletterButton();
     Info::SetupButtonsForSevenWords();
 }

@@ -47,7 +47,8 @@ void ActuallyPulseAffordable(int section) {
 void InitiateRateThisApp() {
     Popup::QueueAPopup(Popup::popupid::RATE_THIS_APP, false);
     grid.rateThisAppFlag = true;
-    ratethisapptimer = engine::ToInt(engine::GameTime()) + ConfigHandler::GetInt("timeBetweenRateThisAppPopUps");
+    ratethisapptimer =
+        engine::ToInt(engine::GameTime()) + ConfigHandler::GetInt("timeBetweenRateThisAppPopUps");
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ void PulseAffordable() {
     const bool onMap = grid.viewMode == kMapView && grid.viewModeAim == kMapView;
     const int section = onMap ? SectionToPulse() : kNoSection;
     if (section != kNoSection) ActuallyPulseAffordable(section);
-    frontEnd.highlightflashingpuzzlesprite->SetActive(section != kNoSection && titles.titleboxContainer->hidden());
+    frontEnd.highlightflashingpuzzlesprite->SetActive(section != kNoSection &&
+                                                      titles.titleboxContainer->hidden());
 }
 
 void DealWithRateThisApp() {

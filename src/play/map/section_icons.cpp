@@ -26,11 +26,15 @@ bool IsOnMap(int section) {
 }
 
 // 0 outside the towers.
-int CurrentChapter() { return AnyTower() ? GetTowerChapterOn(packState.puzzleplaying) : 0; }
+int CurrentChapter() {
+    return AnyTower() ? GetTowerChapterOn(packState.puzzleplaying) : 0;
+}
 
 int LastStartingSection() {
     for (int section = ActiveGeometry().sections - 1; section >= 0; --section) {
-        if (section != FirstSection && !IsThisPuzzleLocked(section) && GetStatusOfThisBrimvastPuzzle(section) != StatusComplete) return section;
+        if (section != FirstSection && !IsThisPuzzleLocked(section) &&
+            GetStatusOfThisBrimvastPuzzle(section) != StatusComplete)
+            return section;
     }
     return kNoSection;
 }
@@ -40,7 +44,9 @@ int PictureOf(int section, int chapter) {
         const int status = GetStatusOfThisPuzzle(section);
         return status == StatusComplete ? kIconComplete : status == StatusStarted ? kIconStarted : kIconOpen;
     }
-    if (AnyTower()) return getTowerChapterNumberFromPuzzleNumber(section) > chapter ? kIconLaterChapter : kIconThisChapter;
+    if (AnyTower())
+        return getTowerChapterNumberFromPuzzleNumber(section) > chapter ? kIconLaterChapter
+                                                                        : kIconThisChapter;
     return section == grid.prizepuzzle ? kIconPrize : kIconLocked;
 }
 
@@ -68,7 +74,9 @@ void FindAffordablePuzzle() {
     if (lastOpen != kNoSection || cheapest == kNoSection) return;
 
     const bool freeAnyway = AnyNewDailyDiamond() && FreeNEWDailyDiamondAvailable == 1;
-    grid.flashvideopuzzle = !freeAnyway && Tokens < getTokenCost(cheapest) && numpuzzlesforadthissession < kSponsoredSectionsPerDay && Ads::instance->IsAVideoAdAvailable();
+    grid.flashvideopuzzle = !freeAnyway && Tokens < getTokenCost(cheapest) &&
+                            numpuzzlesforadthissession < kSponsoredSectionsPerDay &&
+                            Ads::instance->IsAVideoAdAvailable();
 }
 
 void ChoosePrizePuzzle() {
@@ -78,7 +86,8 @@ void ChoosePrizePuzzle() {
     const int first = TextDataCreator::GetIntRandomRange(0, count - 1);
     for (int step = 0; step < count; ++step) {
         const int section = (first + step) % count;
-        if (!IsThisPuzzleLocked(section) || TextDataCreator::getSectionReward(section) > kLargestTokenReward) continue;
+        if (!IsThisPuzzleLocked(section) || TextDataCreator::getSectionReward(section) > kLargestTokenReward)
+            continue;
         grid.prizepuzzle = section;
         return;
     }
@@ -93,12 +102,14 @@ void SetMapModeIconTextures() {
 }
 
 void SetMapIcon(int section, int picture) {
-    frontEnd.puzzleMapIconSprites[section]->SetUVs(frontEnd.puzzleMapIconSpritesminUV[picture], frontEnd.puzzleMapIconSpritesmaxUV[picture]);
+    frontEnd.puzzleMapIconSprites[section]->SetUVs(frontEnd.puzzleMapIconSpritesminUV[picture],
+                                                   frontEnd.puzzleMapIconSpritesmaxUV[picture]);
 }
 
 void ShowCurrentMapIcon() {
     const int section = playState.validGrids[0];
-    if (grid.viewMode == kMapView && IsOnMap(section)) frontEnd.puzzleMapIconSprites[section]->SetActive(true);
+    if (grid.viewMode == kMapView && IsOnMap(section))
+        frontEnd.puzzleMapIconSprites[section]->SetActive(true);
 }
 
 void AnimatePrizePuzzleSquare() {

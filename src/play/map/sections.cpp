@@ -36,7 +36,9 @@ void ResetCryptogramMarks() {
     grid.cryptogramnumberfadevals.fill(1);
     grid.cryptogramnumberclash.fill(false);
     playState.cryptogramletteriswrong.fill(false);
-    if (AnyCryptograms()) Titles::UpDateCryptogramsGeneralLettersOnGridFromSolvedStatus(playState.validGrids[0], packState.puzzleplaying);
+    if (AnyCryptograms())
+        Titles::UpDateCryptogramsGeneralLettersOnGridFromSolvedStatus(playState.validGrids[0],
+                                                                      packState.puzzleplaying);
 }
 
 void EnterSection() {
@@ -106,14 +108,16 @@ void UpdateTowerStatuses() {
         UpdateStatusOfThisPuzzle(section % shape.mapColumns, section / shape.mapColumns);
         int& status = TowerPuzzleStatus[first + section];
         if (status == StatusComplete || IsThisPuzzleLocked(section)) continue;
-        if (CalculateNumWordsFoundFromPnum(section) == TextDataCreator::getNumWords(section)) status = StatusComplete;
+        if (CalculateNumWordsFoundFromPnum(section) == TextDataCreator::getNumWords(section))
+            status = StatusComplete;
     }
 }
 
 void UpdateTowerHeights() {
     const PackFamilyInfo& towers = FamilyInfo(PackFamily::Tower);
     for (int slot = 0; slot < towers.packCount; ++slot) {
-        TowerMaxHeightForThisChapter[slot] = WorkOutMaxHeightInThisChapter(GetTowerChapterOn(towers.first + slot));
+        TowerMaxHeightForThisChapter[slot] =
+            WorkOutMaxHeightInThisChapter(GetTowerChapterOn(towers.first + slot));
     }
 }
 
@@ -166,9 +170,11 @@ void SetMapMode() {
     grid.viewModeAim = kMapView;
     example.updateTimeFlag = false;
     info.topTouchButtonsContainer->SetLockedRecursive(true);
-    ShowPauseButton(CoinsOnSale || TokensOnSale || Exchange::AreCoinsOnSpecialOffer() || Exchange::AreTokensOnSpecialOffer());
+    ShowPauseButton(CoinsOnSale || TokensOnSale || Exchange::AreCoinsOnSpecialOffer() ||
+                    Exchange::AreTokensOnSpecialOffer());
 
-    for (float* position : {&playState.gridX, &playState.gridY}) *position = std::trunc(*position / GRIDTILESIZE) * GRIDTILESIZE;
+    for (float* position : {&playState.gridX, &playState.gridY})
+        *position = std::trunc(*position / GRIDTILESIZE) * GRIDTILESIZE;
     updateValidGrids();
     getGridLetters();
     Titles::updateGridTitles();
@@ -181,7 +187,9 @@ void SetMapMode() {
     if (AnySevenWords()) grid.gridtouch->SetDisabledRecursive(false);
 }
 
-void setWordsForTT() { playState.tempSolvedStatus.fill(0); }
+void setWordsForTT() {
+    playState.tempSolvedStatus.fill(0);
+}
 
 void ShowARewardedAdWithConsentFlow() {
     grid.holdstreakandmedalforad = true;

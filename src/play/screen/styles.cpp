@@ -45,16 +45,29 @@ struct Style {
 constexpr std::array<Style, PlayerProgress::VisualStyleCount> kStyles{{
     {.tileLetters = kBlue, .ink = kBlue, .box = {kWhite, Nui::kFadedWhite}},
     {.tileLetters = kBlack, .ink = kBlack},
-    {.tileLetters = kCharcoal, .ink = kBrown, .box = kShadedBox, .pale = true, .oldDiamondBacking = 0.7f, .unfinishedIcons = Nui::kMidGrey},
+    {.tileLetters = kCharcoal,
+     .ink = kBrown,
+     .box = kShadedBox,
+     .pale = true,
+     .oldDiamondBacking = 0.7f,
+     .unfinishedIcons = Nui::kMidGrey},
     {.tileLetters = kCharcoal, .ink = kPurple},
     {.tileLetters = kOrange, .ink = kOrange, .oldDiamondBacking = 0.5f},
-    {.tileLetters = kCharcoal, .ink = kBrown, .box = kShadedBox, .pale = true, .oldDiamondBacking = 0.7f, .unfinishedIcons = kMapBlue, .outlined = true},
+    {.tileLetters = kCharcoal,
+     .ink = kBrown,
+     .box = kShadedBox,
+     .pale = true,
+     .oldDiamondBacking = 0.7f,
+     .unfinishedIcons = kMapBlue,
+     .outlined = true},
 }};
 
 // The climber's background follows those of the styles.
 constexpr int kClimberBackground = PlayerProgress::VisualStyleCount;
 
-int ChosenStyle() { return std::clamp(PlayerProgress::visualstyle, 0, PlayerProgress::VisualStyleCount - 1); }
+int ChosenStyle() {
+    return std::clamp(PlayerProgress::visualstyle, 0, PlayerProgress::VisualStyleCount - 1);
+}
 
 void ColourClueText(NuiBaseControl* text, NuiBaseControl* shadow) {
     text->SetColour(grid.cluetextcol);
@@ -89,10 +102,13 @@ void ColourTiles() {
 void ColourButtons() {
     grid.freetokensbutton->SetDownColour(grid.hudboxcoldown);
     grid.freetokensbutton->SetUpColour(grid.hudboxcolup);
-    for (NuiPicture* icon : {info.BinIcon, info.RevealIcon, info.CrypticBinIcon, info.CrypticRevealIcon, info.CrypticAlternateClueIcon, info.CrypticAlternateClueCycle}) {
+    for (NuiPicture* icon : {info.BinIcon, info.RevealIcon, info.CrypticBinIcon, info.CrypticRevealIcon,
+                             info.CrypticAlternateClueIcon, info.CrypticAlternateClueCycle}) {
         icon->SetColour(grid.iconscol);
     }
-    for (NuiText* text : {grid.toggleLabel, info.progressText, info.BinCoinText, info.RevealCoinText, info.CrypticBinCoinText, info.CrypticRevealCoinText, info.CrypticAlternateClueCoinText}) {
+    for (NuiText* text :
+         {grid.toggleLabel, info.progressText, info.BinCoinText, info.RevealCoinText, info.CrypticBinCoinText,
+          info.CrypticRevealCoinText, info.CrypticAlternateClueCoinText}) {
         text->SetColour(grid.hudtextcol);
     }
 }
@@ -100,11 +116,14 @@ void ColourButtons() {
 }  // namespace
 
 void Createbackground() {
-    const bool veryTall = static_cast<float>(engine::screen::Width()) < 0.41f * static_cast<float>(engine::screen::Height());
-    grid.background = ScreenBuilder(15).MultiPicture({.id = "background",
-                                                      .layer = example.backgroundSolidRenderer,
-                                                      .frames = {"Background_Apw.png", "Background_Bpw.png", "Background_Cpw.png", "Background_Dpw.png", "Background_Epw.png", "Background_Fpw.png", "Crossword Climber Background.png"},
-                                                      .scale = {1.25f, veryTall ? 1.45f : 1.25f}});
+    const bool veryTall =
+        static_cast<float>(engine::screen::Width()) < 0.41f * static_cast<float>(engine::screen::Height());
+    grid.background = ScreenBuilder(15).MultiPicture(
+        {.id = "background",
+         .layer = example.backgroundSolidRenderer,
+         .frames = {"Background_Apw.png", "Background_Bpw.png", "Background_Cpw.png", "Background_Dpw.png",
+                    "Background_Epw.png", "Background_Fpw.png", "Crossword Climber Background.png"},
+         .scale = {1.25f, veryTall ? 1.45f : 1.25f}});
 }
 
 void SetupColourSwatches() {
@@ -114,7 +133,8 @@ void SetupColourSwatches() {
     grid.entercol = kGold;
     grid.entercoldown = kDarkGold;
     grid.entercoltextcontrast = grid.popuptextcol2 = kBlack;
-    grid.greyedpuzzle = grid.whitesquares = grid.popupbuttoncolup = grid.popuptextcol = grid.mapopenedcol = kWhite;
+    grid.greyedpuzzle = grid.whitesquares = grid.popupbuttoncolup = grid.popuptextcol = grid.mapopenedcol =
+        kWhite;
     grid.popupbuttoncoldown = Nui::kFadedWhite;
     grid.questpopupcol = Nui::kMidGrey.WithAlpha(0.95f);
 
@@ -124,7 +144,8 @@ void SetupColourSwatches() {
     grid.hudboxcoldown = style.box.down;
     grid.hudtextcol = grid.iconscol = style.ink;
     grid.cluetextcol = style.pale ? kBrown : kWhite;
-    grid.gridbackgroundcolour = kBlack.WithAlpha(pack == Packs::OLDDAILYDIAMOND ? style.oldDiamondBacking : 0);
+    grid.gridbackgroundcolour =
+        kBlack.WithAlpha(pack == Packs::OLDDAILYDIAMOND ? style.oldDiamondBacking : 0);
     grid.maplockedcol = style.unfinishedIcons;
     grid.usegridblackoutline = style.outlined;
 }

@@ -20,12 +20,15 @@ constexpr float kTapSlop = 10;
 constexpr float kBoxEchoSeconds = 0.25f;
 
 // How large the grid is drawn, against the rest of the screen.
-float GridShare() { return ByScreen(0.925f, 1.f, 1.f); }
+float GridShare() {
+    return ByScreen(0.925f, 1.f, 1.f);
+}
 
 // Goes back to the screen and in again through the grid's camera, so that it agrees with what is drawn on a
 // screen of any shape.
 Vec2 DrawnPoint(Vec2 gridPosition) {
-    const Vec2 pixel = example.referenceCamera->WorldToScreen(gridPosition * GridShare() - Vec2(0, grid.GridBoxOffset));
+    const Vec2 pixel =
+        example.referenceCamera->WorldToScreen(gridPosition * GridShare() - Vec2(0, grid.GridBoxOffset));
     return example.gridFontRenderer->renderingCamera()->camera().ScreenToWorld(pixel);
 }
 
@@ -38,7 +41,9 @@ Vec2 WindowPoint(Vec2 gridPosition) {
     return ((DrawnPoint(gridPosition) - centre) / area + 0.5f) * side;
 }
 
-bool IsOnlyForLooking() { return grid.lookatanswers && IsItANonCrosswordTypePuzzle(); }
+bool IsOnlyForLooking() {
+    return grid.lookatanswers && IsItANonCrosswordTypePuzzle();
+}
 
 void Select(Vec2 at) {
     AttemptToStartAnswering(at.x, at.y, grid.xStep, grid.yStep, -1, -1);
@@ -127,12 +132,15 @@ Vec2 WorkOutPos(const CustomTouch& touch) {
     return (world + Vec2(0, grid.GridBoxOffset)) / GridShare();
 }
 
-Vec2 EndWorkOutPos(const CustomTouch& touch) { return DrawnPoint(WorkOutPos(touch)); }
+Vec2 EndWorkOutPos(const CustomTouch& touch) {
+    return DrawnPoint(WorkOutPos(touch));
+}
 
 int SquareAt(Vec2 gridPosition) {
     const int side = ActiveGeometry().columns;
     const Vec2 point = WindowPoint(gridPosition);
-    return std::clamp(engine::ToInt(point.x), 0, side - 1) + side * std::clamp(engine::ToInt(point.y), 0, side - 1);
+    return std::clamp(engine::ToInt(point.x), 0, side - 1) +
+           side * std::clamp(engine::ToInt(point.y), 0, side - 1);
 }
 
 void OnGridTouchBegan(const CustomTouch& touch) {
@@ -161,7 +169,8 @@ void OnGridTouchMoved(const CustomTouch& touch) {
 
 void OnGridTouchEnded(const CustomTouch& touch) {
     FrontEnd::VibrateForButtonPress();
-    if (grid.viewMode == kPuzzleView && grid.modeWhenBegun == kPuzzleView && grid.starthighlightedLetter != grid.endhighlightedLetter) {
+    if (grid.viewMode == kPuzzleView && grid.modeWhenBegun == kPuzzleView &&
+        grid.starthighlightedLetter != grid.endhighlightedLetter) {
         grid.justFoundWord = false;
     }
     if (!IsMapTouch() || engine::GameTime() - titles.titleboxdismissedtime < kBoxEchoSeconds) return;

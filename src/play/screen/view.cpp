@@ -40,7 +40,9 @@ void OfferQuickStart() {
 void ConsiderReturnInterstitial() {
     if (std::exchange(grid.suppressChartboostThisTime, false)) return;
     if (NoAdverts != 0 || grid.rateThisAppFlag || grid.firsttimeonmap || NeedToShowStreak) return;
-    if (GetNumberOfSectionsCompleted() < kSectionsBeforeInterstitials || !Ads::instance->IsAnInterstitialAdAvailable()) return;
+    if (GetNumberOfSectionsCompleted() < kSectionsBeforeInterstitials ||
+        !Ads::instance->IsAnInterstitialAdAvailable())
+        return;
     ALM::Instance->SetFirebaseParameterForInterstitialImpression("InGameSpot", "Return to map");
     grid.holdstreakandmedalforad = true;
     ChartBoostAssistant::instance->NewShowInterstitial();
@@ -85,7 +87,8 @@ bool IsToggleWanted() {
     if (HasOwnBoard()) return false;
     if (IsCurrentPuzzleComplete()) return IsOneWordPuzzle() || grid.lookatanswers;
     if (IsOneWordPuzzle() || grid.starthighlightedLetter != kNoSquare) return false;
-    return AreFirstNewPuzzlesOpen() || packState.puzzleplaying == Packs::OLDDAILYDIAMOND || !grid.navButtonsContainer->hidden();
+    return AreFirstNewPuzzlesOpen() || packState.puzzleplaying == Packs::OLDDAILYDIAMOND ||
+           !grid.navButtonsContainer->hidden();
 }
 
 }  // namespace
@@ -108,7 +111,9 @@ void setViewMode(float mode, float modeaim) {
     grid.forceupdateofmapspritecolours = true;
 }
 
-void startNavButtons() { grid.navButtonsContainer->SetHiddenRecursive(!IsToggleWanted()); }
+void startNavButtons() {
+    grid.navButtonsContainer->SetHiddenRecursive(!IsToggleWanted());
+}
 
 void OnTogglePressed() {
     FrontEnd::VibrateForButtonPress();
@@ -127,7 +132,8 @@ void OnNextPuzzlePressed() {
     Sfx::Play("select");
     const Packs next = playState.NextPuzzleAction;
     if (next == Packs::NONE) return BringOnTitleBoxFromHighLightAffordable();
-    NextPuzzleReturnToMap(FamilyOf(next) == PackFamily::None ? -frontEnd.xscroll : FrontEnd::GetXcoOfPack(next));
+    NextPuzzleReturnToMap(FamilyOf(next) == PackFamily::None ? -frontEnd.xscroll
+                                                             : FrontEnd::GetXcoOfPack(next));
 }
 
 void LeaveForStartMenu() {

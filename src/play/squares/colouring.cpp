@@ -32,7 +32,8 @@ struct Paint {
 Paint StandardPaint(int index) {
     const gridTile& square = grid.tile[index];
     switch (square.colstate) {
-        case ColourRequest::Plain: return {kBlack, grid.starthighlightedLetter == kNoSquare ? grid.whitesquares : grid.greyedpuzzle};
+        case ColourRequest::Plain:
+            return {kBlack, grid.starthighlightedLetter == kNoSquare ? grid.whitesquares : grid.greyedpuzzle};
         case ColourRequest::Selected: return {grid.entercoltextcontrast, grid.entercol};
         case ColourRequest::OwnColour: return {.letter = square.col};
         case ColourRequest::SelectedSolved: return {kBlack, grid.entercoldown};
@@ -47,7 +48,8 @@ Paint CodewordPaint(int index) {
     const Packs pack = packState.puzzleplaying;
     const int number = TextDataCreator::getGridShapeCharacter(CellOf(index)) - 'A';
     Paint paint{kBlack, StandardPaint(index).back};
-    paint.Mark(GetCodewordsGeneralSolvedLettersLockedStatus(section, number, pack), GetCodewordsGeneralSolvedLettersWrongStatus(section, number, pack));
+    paint.Mark(GetCodewordsGeneralSolvedLettersLockedStatus(section, number, pack),
+               GetCodewordsGeneralSolvedLettersWrongStatus(section, number, pack));
     return paint;
 }
 
@@ -57,7 +59,9 @@ Paint CryptogramPaint(int index) {
     const int row = index / quoteColumns;
     if (row % 2 == 1) return paint;
     const int place = row / 2 * quoteColumns + index % quoteColumns;
-    paint.Mark(GetCryptogramsGeneralSolvedLettersLockedStatus(playState.validGrids[0], place, packState.puzzleplaying), playState.cryptogramletteriswrong[place]);
+    paint.Mark(GetCryptogramsGeneralSolvedLettersLockedStatus(playState.validGrids[0], place,
+                                                              packState.puzzleplaying),
+               playState.cryptogramletteriswrong[place]);
     return paint;
 }
 
@@ -82,7 +86,8 @@ Paint WordSlidePaint(int index) {
     Paint paint{kBlack, request == ColourRequest::OwnColour ? grid.whitesquares : StandardPaint(index).back};
 
     if (column >= 0 && column < WordSlideSide && row >= 0 && row < WordSlideSide) {
-        const int marks = GetWordslideGeneralSolvedorWrongStatus(playState.validGrids[0], row * WordSlideSide + column, packState.puzzleplaying);
+        const int marks = GetWordslideGeneralSolvedorWrongStatus(
+            playState.validGrids[0], row * WordSlideSide + column, packState.puzzleplaying);
         paint.Mark(marks == WordSlideMarkRight, marks == WordSlideMarkWrong);
     } else if (request == ColourRequest::Plain || request == ColourRequest::OwnColour) {
         paint.back = kSlideEdgeBack;

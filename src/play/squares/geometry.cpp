@@ -28,7 +28,8 @@ constexpr Geometry kFamilies[] = {
     Mapped(PackFamily::Cryptograms, 15, 10, 0),
     {.columns = 11, .rows = 11, .rowWidth = giantGridWidth, .mapColumns = 19},
 };
-constexpr Geometry kThemedDaily{.columns = 13, .rows = 13, .rowWidth = dtcGridWidth, .mapColumns = 50, .poolSize = 14};
+constexpr Geometry kThemedDaily{
+    .columns = 13, .rows = 13, .rowWidth = dtcGridWidth, .mapColumns = 50, .poolSize = 14};
 constexpr Geometry kFactOfTheDay{.columns = 11, .rows = 11, .mapColumns = 19};
 constexpr Geometry kMissingLetters{.columns = 13, .rows = 13, .mapColumns = 19, .poolSize = 14};
 
@@ -72,7 +73,9 @@ int CellOf(int square) {
     return row * shape.rowWidth + column;
 }
 
-bool IsSquareSolved(int square) { return PlayerProgress::GetSolvedGridStatus(CellOf(square)) != 0; }
+bool IsSquareSolved(int square) {
+    return PlayerProgress::GetSolvedGridStatus(CellOf(square)) != 0;
+}
 
 void MoveToSection(int section) {
     const int mapColumns = ActiveGeometry().mapColumns;

@@ -89,9 +89,12 @@ void GetGridLettersQuotefallsGeneral(int section, Packs pack) {
 void GetGridLettersWordslideGeneral(int section, Packs pack) {
     constexpr float kWaitingScale = 1.1f;
     constexpr float kPlacedScale = 0.9f;
-    const auto letterAt = [=](int square) { return getWordSlideGeneralClueLetter(section * WordSlideBoardSquares + square, pack); };
+    const auto letterAt = [=](int square) {
+        return getWordSlideGeneralClueLetter(section * WordSlideBoardSquares + square, pack);
+    };
 
-    for (int square = 0; square < WordSlideBoardSquares; ++square) SetLetter(grid.tile[square], letterAt(square), kWaitingScale);
+    for (int square = 0; square < WordSlideBoardSquares; ++square)
+        SetLetter(grid.tile[square], letterAt(square), kWaitingScale);
     for (int slot = 0; slot < WordSlideSlots; ++slot) {
         const int from = GetSolvedGridStatus(section * WordSlideSlots + slot);
         const int square = (slot / WordSlideSide + 1) * wordSlideSide + slot % WordSlideSide + 1;

@@ -38,15 +38,20 @@ struct WindowLayout {
     float outline = kBoardOutline;
 };
 
-float Sink(const Blend& blend) { return 10 * (1 - blend.size); }
+float Sink(const Blend& blend) {
+    return 10 * (1 - blend.size);
+}
 
 // For the kinds that do not fly to an icon.
-Vec2 CentredFirstSquare(const Blend& blend) { return blend.oldSize * blend.origin - Vec2(2, Sink(blend)); }
+Vec2 CentredFirstSquare(const Blend& blend) {
+    return blend.oldSize * blend.origin - Vec2(2, Sink(blend));
+}
 
 WindowLayout LargeCrossword(const Blend& blend) {
     constexpr float kNarrowing = 0.9935f;
     return {.gridScale = 0.5495f,
-            .container = blend.size * (blend.origin + Vec2(6 * kNarrowing * blend.step.x, 0)) + Vec2(8, -6 - 6 * blend.step.y),
+            .container = blend.size * (blend.origin + Vec2(6 * kNarrowing * blend.step.x, 0)) +
+                         Vec2(8, -6 - 6 * blend.step.y),
             .first = CentredFirstSquare(blend),
             .pitch = {kNarrowing, 1}};
 }
@@ -78,7 +83,8 @@ WindowLayout Quotefalls(const Blend& blend) {
 
 WindowLayout WordSlide(const Blend& blend) {
     return {.gridScale = 0.89375f,
-            .container = blend.size * (blend.origin + Vec2(6 * blend.step.x, 0)) + Vec2(20, -22 - 6 * blend.step.y),
+            .container =
+                blend.size * (blend.origin + Vec2(6 * blend.step.x, 0)) + Vec2(20, -22 - 6 * blend.step.y),
             .first = CentredFirstSquare(blend),
             .pitch = Vec2(13.f / 8),
             .outline = 1.2f};
@@ -106,7 +112,8 @@ void PlaceWindow(const WindowLayout& layout, const Blend& blend) {
     const Geometry& shape = ActiveGeometry();
     const Vec2 step = blend.oldSize * blend.step * layout.pitch;
     const float scale = layout.gridScale * layout.squareSize;
-    const SquareScales scales{blend.oldSize * scale * layout.letterSize, blend.size * scale * kBackPerLetter, layout.outline};
+    const SquareScales scales{blend.oldSize * scale * layout.letterSize, blend.size * scale * kBackPerLetter,
+                              layout.outline};
     const bool placesBlocks = shape.columns == 13;
 
     for (int index = 0; index < shape.squareCount(); ++index) {
@@ -132,9 +139,13 @@ void PlaceWindow(const WindowLayout& layout, const Blend& blend) {
 
 }  // namespace
 
-Vec2 Blend::MapContainer() const { return toIcon + size * (origin + Vec2(6 * step.x, 0)) + Vec2(5, -5 - 6 * step.y); }
+Vec2 Blend::MapContainer() const {
+    return toIcon + size * (origin + Vec2(6 * step.x, 0)) + Vec2(5, -5 - 6 * step.y);
+}
 
-Vec2 Blend::MapFirstSquare() const { return oldToIcon + oldSize * origin + Vec2(3, -5 - Sink(*this)); }
+Vec2 Blend::MapFirstSquare() const {
+    return oldToIcon + oldSize * origin + Vec2(3, -5 - Sink(*this));
+}
 
 Blend CurrentBlend() {
     // After an arrival nothing is left of the old view, or the squares would spend a frame in a heap.
@@ -148,9 +159,12 @@ Blend CurrentBlend() {
             .step = {grid.m_xStep, grid.m_yStep}};
 }
 
-bool IsLayoutDue() { return grid.viewMode != kPuzzleView || grid.lastviewmodenotone || grid.viewModeChangedFlag; }
+bool IsLayoutDue() {
+    return grid.viewMode != kPuzzleView || grid.lastviewmodenotone || grid.viewModeChangedFlag;
+}
 
-void PlaceSquare(gridTile& square, Vec2 at, const SquareScales& scales, const Blend& blend, float letterLift) {
+void PlaceSquare(gridTile& square, Vec2 at, const SquareScales& scales, const Blend& blend,
+                 float letterLift) {
     at.y += kSquareLift;
     square.textsprite->SetLocalPosition(at.x, at.y + letterLift);
     square.textsprite->SetLocalScale(scales.letter);
@@ -171,7 +185,9 @@ void PlaceSquare(gridTile& square, Vec2 at, const SquareScales& scales, const Bl
     }
 }
 
-float PunctuationLift(char16_t letter) { return letter == ',' || letter == '.' ? -10 : letter == '\'' ? 10 : 0; }
+float PunctuationLift(char16_t letter) {
+    return letter == ',' || letter == '.' ? -10 : letter == '\'' ? 10 : 0;
+}
 
 void ProcessLetterSprites() {
     if (HasOwnBoard()) return;

@@ -23,9 +23,13 @@ constexpr float kLabelY = 32;
 // A tile rests this far below its row's height.
 constexpr float kRestDrop = 6;
 
-bool UsesKeyboard() { return AnyCodewords() || AnyCryptograms(); }
+bool UsesKeyboard() {
+    return AnyCodewords() || AnyCryptograms();
+}
 
-int TilesPerRow() { return UsesKeyboard() ? kKeysPerRow : Grid::ActiveGeometry().poolSize / 2; }
+int TilesPerRow() {
+    return UsesKeyboard() ? kKeysPerRow : Grid::ActiveGeometry().poolSize / 2;
+}
 
 float RestingHeight(int tilenum) {
     const float rowGap = titles.answertiley1 - titles.answertiley2;
@@ -59,7 +63,11 @@ TileLayout PoolLayout() {
 
 TileLayout KeyboardLayout() {
     const float spacing = ByScreen(54.f, 54.f, 72.f);
-    return {.scale = ByScreen(0.9f, 0.9f, 1.05f), .firstX = -4 * spacing, .spacing = spacing, .topRowY = ByScreen(-352.f, -372.f, -372.f), .rowGap = spacing};
+    return {.scale = ByScreen(0.9f, 0.9f, 1.05f),
+            .firstX = -4 * spacing,
+            .spacing = spacing,
+            .topRowY = ByScreen(-352.f, -372.f, -372.f),
+            .rowGap = spacing};
 }
 
 // Shows the first `count` tiles and hides the others.
@@ -71,7 +79,8 @@ void LayOut(const TileLayout& layout, int count) {
         AnswerTiles& tile = titles.answertile[index];
         tile.SetShown(index < count);
         if (index >= count) continue;
-        tile.answerbutton->SetLocalPosition(layout.firstX + layout.spacing * static_cast<float>(index % TilesPerRow()), RestingHeight(index));
+        tile.answerbutton->SetLocalPosition(
+            layout.firstX + layout.spacing * static_cast<float>(index % TilesPerRow()), RestingHeight(index));
         tile.answerbutton->SetScale(layout.scale);
         tile.label->SetScale(kLabelScale * layout.scale);
         tile.label->SetLocalPositionY(layout.labelY);
@@ -115,7 +124,9 @@ void BringOnKeyboard(int anslen) {
 }
 
 void SetCrypticHintsHidden(bool hidden) {
-    Nui::SetHiddenRecursive({info.CrypticAlternateClueButton, info.CrypticBinLettersButton, info.CrypticRevealALetterButton}, hidden);
+    Nui::SetHiddenRecursive(
+        {info.CrypticAlternateClueButton, info.CrypticBinLettersButton, info.CrypticRevealALetterButton},
+        hidden);
 }
 
 void HideHints() {
@@ -134,7 +145,8 @@ void ShowCrypticHints() {
     info.RevealCoinorAd->SetTextureIndex(0);
     const Example::ScreenType screen = Example::GetScreenType();
     float tallX = -120;
-    for (NuiButton* button : {info.CrypticAlternateClueButton, info.CrypticBinLettersButton, info.CrypticRevealALetterButton}) {
+    for (NuiButton* button :
+         {info.CrypticAlternateClueButton, info.CrypticBinLettersButton, info.CrypticRevealALetterButton}) {
         if (screen == Example::ScreenType::NORMAL) button->SetLocalPositionY(-476);
         if (screen == Example::ScreenType::TALL) button->SetLocalPosition(tallX, -640);
         tallX += 120;
@@ -175,16 +187,24 @@ void CreateAnswerTiles() {
                                        .downTouchOffset = 40,
                                        .onActive = [index] { AnswerTileTouched(index); },
                                        .onAborted = [index] { AnswerTileEnded(index); },
-                                       .onTap = [index] {
-                                           FrontEnd::VibrateForButtonPress();
-                                           AnswerTilePressed(index, kNextPlace);
-                                       }});
-        tile.label = ui.Under(tile.answerbutton).Text({.id = fmt::format("label{}", index), .at = {0, kLabelY}, .text = "A", .scale = kLabelScale, .colour = grid.entercoltext});
+                                       .onTap =
+                                           [index] {
+                                               FrontEnd::VibrateForButtonPress();
+                                               AnswerTilePressed(index, kNextPlace);
+                                           }});
+        tile.label = ui.Under(tile.answerbutton)
+                         .Text({.id = fmt::format("label{}", index),
+                                .at = {0, kLabelY},
+                                .text = "A",
+                                .scale = kLabelScale,
+                                .colour = grid.entercoltext});
         tile.SetShown(false);
     }
 }
 
-void setAnswerTileLetter(int slot, char letter) { titles.answertile[slot].label->SetText({&letter, 1}); }
+void setAnswerTileLetter(int slot, char letter) {
+    titles.answertile[slot].label->SetText({&letter, 1});
+}
 
 void bringOnAnswerTiles(int anslen) {
     if (packState.puzzleplaying == Packs::FOTD) grid.FOTDlogo->SetHiddenRecursive(false);
@@ -194,12 +214,8 @@ void bringOnAnswerTiles(int anslen) {
             BringOnKeyboard(anslen);
             ShowMainHints();
             return Info::SetupButtonsForCodewords();
-        case PackFamily::Quotefalls:
-            ShowMainHints();
-            return Info::SetupButtonsForQuotefalls();
-        case PackFamily::WordSlide:
-            ShowMainHints();
-            return Info::SetupButtonsForWordSlide();
+        case PackFamily::Quotefalls: ShowMainHints(); return Info::SetupButtonsForQuotefalls();
+        case PackFamily::WordSlide: ShowMainHints(); return Info::SetupButtonsForWordSlide();
         default: return BringOnPool(anslen);
     }
 }
@@ -229,7 +245,8 @@ void SwitchOffAnswerTiles() {
     SetClueArrowsHidden(true);
     HideHints();
     grid.FOTDlogo->SetHiddenRecursive(true);
-    if (grid.viewMode == Grid::kPuzzleView && PlayerProgress::HasPlayerBeatenFirstPuzzle()) Grid::startNavButtons();
+    if (grid.viewMode == Grid::kPuzzleView && PlayerProgress::HasPlayerBeatenFirstPuzzle())
+        Grid::startNavButtons();
 }
 
 void SwitchOffAnswerButtons() {
@@ -248,9 +265,12 @@ void DisableEnableAnswerTiles(bool disabled) {
 }
 
 void AnswerTileTouched(int tilenum) {
-    titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum) + (UsesKeyboard() ? 10.f : 40.f));
+    titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum) +
+                                                               (UsesKeyboard() ? 10.f : 40.f));
 }
 
-void AnswerTileEnded(int tilenum) { titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum)); }
+void AnswerTileEnded(int tilenum) {
+    titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum));
+}
 
 }  // namespace Titles

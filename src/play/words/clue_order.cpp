@@ -7,7 +7,9 @@
 namespace Grid {
 namespace {
 
-bool HasClues() { return !IsItANonCrosswordTypePuzzle() && !HasOwnBoard() && !IsOneWordPuzzle(); }
+bool HasClues() {
+    return !IsItANonCrosswordTypePuzzle() && !HasOwnBoard() && !IsOneWordPuzzle();
+}
 
 bool StartsUnfinishedWord(int start, bool across) {
     const Geometry& shape = ActiveGeometry();
@@ -52,7 +54,8 @@ void MoveToClue(bool forwards) {
     }
 
     const int from = grid.oldstarthighlightedLetter;
-    const auto further = std::ranges::find_if(sameWay, [=](int start) { return forwards ? start > from : start < from; });
+    const auto further =
+        std::ranges::find_if(sameWay, [=](int start) { return forwards ? start > from : start < from; });
     if (from != kNoSquare && further != sameWay.end()) return SelectWordAt(*further, across);
     if (!otherWay.empty()) return SelectWordAt(otherWay.front(), !across);
     if (!sameWay.empty()) return SelectWordAt(sameWay.front(), across);
@@ -64,9 +67,13 @@ void MoveToClue(bool forwards) {
 
 }  // namespace
 
-void highlightnextclue() { MoveToClue(true); }
+void highlightnextclue() {
+    MoveToClue(true);
+}
 
-void highlightpreviousclue() { MoveToClue(false); }
+void highlightpreviousclue() {
+    MoveToClue(false);
+}
 
 void highlightfirstemptyclue() {
     if (!HasClues()) return;

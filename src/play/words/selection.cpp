@@ -16,7 +16,8 @@ using namespace TextDataCreator;
 void ResetColours() {
     const bool themed = packState.puzzleplaying == Packs::DTC;
     for (int index = 0; index < ActiveGeometry().squareCount(); ++index) {
-        grid.tile[index].colstate = themed && DTCIsThisLetterInThemedWord(index) ? ColourRequest::Themed : ColourRequest::Plain;
+        grid.tile[index].colstate =
+            themed && DTCIsThisLetterInThemedWord(index) ? ColourRequest::Themed : ColourRequest::Plain;
     }
 }
 
@@ -43,7 +44,8 @@ void SelectRun(int column, int row, bool across) {
 
     int missing = 0;
     for (const int index : SelectedSquares()) {
-        if (!IsSquareSolved(index)) Titles::setAnswerTileLetter(missing++, static_cast<char>(grid.tile[index].letter));
+        if (!IsSquareSolved(index))
+            Titles::setAnswerTileLetter(missing++, static_cast<char>(grid.tile[index].letter));
     }
     Titles::bringOnAnswerTiles(missing);
     grid.answerlength = missing;
@@ -53,10 +55,12 @@ void ShowClue() {
     const int section = playState.validGrids[0];
     const bool across = grid.horizontalhighlight;
     const int number = ClueNumberOfCode(getGridShapeCharacter(CellOf(grid.starthighlightedLetter)));
-    if (AnyCryptic() || packState.puzzleplaying == Packs::DTC || packState.puzzleplaying == Packs::MISSINGLETTERS) {
+    if (AnyCryptic() || packState.puzzleplaying == Packs::DTC ||
+        packState.puzzleplaying == Packs::MISSINGLETTERS) {
         PlayerProgress::SetLastClueSelectedData(across, number);
     }
-    Titles::setPuzzleTitleString(across ? getAcrossClueFromClueNumber(section, number) : getDownClueFromClueNumber(section, number));
+    Titles::setPuzzleTitleString(across ? getAcrossClueFromClueNumber(section, number)
+                                        : getDownClueFromClueNumber(section, number));
 }
 
 void SelectWord(int square) {
@@ -68,7 +72,8 @@ void SelectWord(int square) {
     const int column = ActiveGeometry().ColumnOf(square);
     const int row = ActiveGeometry().RowOf(square);
     (across ? FindHorizontalLimits : FindVerticalLimits)(column, row);
-    if (grid.starthighlightedLetter == grid.endhighlightedLetter) (across ? FindVerticalLimits : FindHorizontalLimits)(column, row);
+    if (grid.starthighlightedLetter == grid.endhighlightedLetter)
+        (across ? FindVerticalLimits : FindHorizontalLimits)(column, row);
     EmptyAnswer();
     ShowClue();
 }
@@ -76,7 +81,8 @@ void SelectWord(int square) {
 void SelectCodeNumber(int square) {
     SelectOneSquare(square);
     grid.lastinitialhighlightedLetter = square;
-    FindAllCodeWordSquares(ActiveGeometry().ColumnOf(square), ActiveGeometry().RowOf(square), packState.puzzleplaying);
+    FindAllCodeWordSquares(ActiveGeometry().ColumnOf(square), ActiveGeometry().RowOf(square),
+                           packState.puzzleplaying);
     EmptyAnswer();
     Titles::setPuzzleTitleString("");
 }
@@ -88,7 +94,8 @@ std::vector<int> SelectedSquares() {
     const int start = grid.starthighlightedLetter;
     if (start == kNoSquare) return squares;
     const int step = grid.horizontalhighlight ? 1 : ActiveGeometry().columns;
-    for (int square = start; square <= std::max(start, grid.endhighlightedLetter); square += step) squares.push_back(square);
+    for (int square = start; square <= std::max(start, grid.endhighlightedLetter); square += step)
+        squares.push_back(square);
     return squares;
 }
 
@@ -98,12 +105,18 @@ int PlaceInSelectedWord(int square) {
     return found == squares.end() ? -1 : static_cast<int>(found - squares.begin());
 }
 
-void SelectOneSquare(int square) { grid.starthighlightedLetter = grid.endhighlightedLetter = square; }
+void SelectOneSquare(int square) {
+    grid.starthighlightedLetter = grid.endhighlightedLetter = square;
+}
 
-void AttemptToStartAnswering(float pos_x, float pos_y, float xStep, float yStep, int forcedinxpos, int forcedinypos) {
+void AttemptToStartAnswering(float pos_x, float pos_y, float xStep, float yStep, int forcedinxpos,
+                             int forcedinypos) {
     const Packs pack = packState.puzzleplaying;
-    if (AnyWordSlide()) return AttemptToStartAnsweringWordslide(pos_x, pos_y, xStep, yStep, forcedinxpos, forcedinypos, pack);
-    if (AnyQuotefalls()) return AttemptToStartAnsweringQuotefalls(pos_x, pos_y, xStep, yStep, forcedinxpos, forcedinypos, pack);
+    if (AnyWordSlide())
+        return AttemptToStartAnsweringWordslide(pos_x, pos_y, xStep, yStep, forcedinxpos, forcedinypos, pack);
+    if (AnyQuotefalls())
+        return AttemptToStartAnsweringQuotefalls(pos_x, pos_y, xStep, yStep, forcedinxpos, forcedinypos,
+                                                 pack);
     if (AnyCryptograms()) return AttemptToStartAnsweringCryptograms(pos_x, pos_y, xStep, yStep);
 
     grid.currenttouchpos = {pos_x, pos_y};
@@ -111,18 +124,25 @@ void AttemptToStartAnswering(float pos_x, float pos_y, float xStep, float yStep,
     const int side = ActiveGeometry().columns;
     int square = 0;
     if (!IsOneWordPuzzle()) {
-        square = forced ? std::clamp(forcedinxpos, 0, side - 1) + side * std::clamp(forcedinypos, 0, side - 1) : SquareAt(grid.currenttouchpos);
+        square = forced ? std::clamp(forcedinxpos, 0, side - 1) + side * std::clamp(forcedinypos, 0, side - 1)
+                        : SquareAt(grid.currenttouchpos);
         if (grid.tile[square].isBlock()) return;
     }
     (AnyCodewords() ? SelectCodeNumber : SelectWord)(square);
     if (!forced) Sfx::Play("selectletter");
 }
 
-void SelectAt(int column, int row) { AttemptToStartAnswering(0, 0, grid.m_xStep, grid.m_yStep, column, row); }
+void SelectAt(int column, int row) {
+    AttemptToStartAnswering(0, 0, grid.m_xStep, grid.m_yStep, column, row);
+}
 
-void FindHorizontalLimits(int xpos, int ypos) { SelectRun(xpos, ypos, true); }
+void FindHorizontalLimits(int xpos, int ypos) {
+    SelectRun(xpos, ypos, true);
+}
 
-void FindVerticalLimits(int xpos, int ypos) { SelectRun(xpos, ypos, false); }
+void FindVerticalLimits(int xpos, int ypos) {
+    SelectRun(xpos, ypos, false);
+}
 
 void SetGridFullView() {
     ResetColours();
@@ -136,7 +156,8 @@ void HighlightTouchedWordInGrid() {
     if (AnyQuotefalls()) grid.tile[grid.starthighlightedLetter].colstate = ColourRequest::Selected;
     if (IsItANonCrosswordTypePuzzle()) return;
     for (const int square : SelectedSquares()) {
-        grid.tile[square].colstate = IsSquareSolved(square) ? ColourRequest::SelectedSolved : ColourRequest::Selected;
+        grid.tile[square].colstate =
+            IsSquareSolved(square) ? ColourRequest::SelectedSolved : ColourRequest::Selected;
     }
 }
 

@@ -26,7 +26,8 @@ int FirstEmptyPlace(int length) {
 }
 
 void EnterClimberLetter(AnswerTiles& tile) {
-    const int answerLength = TextDataCreator::GetCrosswordClimberAnswerLength(PlayerProgress::CrosswordClimberClueOn);
+    const int answerLength =
+        TextDataCreator::GetCrosswordClimberAnswerLength(PlayerProgress::CrosswordClimberClueOn);
     const int length = std::clamp(answerLength, 0, Grid::kMaxWordLength);
     const int place = FirstEmptyPlace(length);
     if (place == length) return;
@@ -53,7 +54,8 @@ void AcceptWord(const std::vector<int>& squares, const std::string& word) {
     const Grid::Geometry& shape = Grid::ActiveGeometry();
     float timer = kFirstPulse;
     for (const int square : squares) {
-        PlayerProgress::SetSolvedGridStatus(Grid::CellOf(square), 1, shape.ColumnOf(square), shape.RowOf(square), shape.columns, timer);
+        PlayerProgress::SetSolvedGridStatus(Grid::CellOf(square), 1, shape.ColumnOf(square),
+                                            shape.RowOf(square), shape.columns, timer);
         timer += kPulseStagger;
     }
     PlayerProgress::SaveCurrentPuzzle();
