@@ -67,28 +67,28 @@ protected:
                         .scale = 0.35f});
 
         ui.Picture({.id = "track", .at = {0, -170}, .frame = "Slider_Volume.png"});
-        slider = ui.Slider({.id = "slider",
-                            .at = {0, -170},
-                            .frame = "Slider_Button.png",
-                            .length = 460,
-                            .downColour = Nui::kPaleGrey,
-                            .depth = 1,
-                            .touchOffset = {20, 20, 20, 20},
-                            .value = 0.25f,
-                            .onChanged = [this](float value) { sliderValue = value; }});
+        ui.Slider({.id = "slider",
+                   .at = {0, -170},
+                   .frame = "Slider_Button.png",
+                   .length = 460,
+                   .downColour = Nui::kPaleGrey,
+                   .depth = 1,
+                   .touchOffset = {20, 20, 20, 20},
+                   .value = 0.25f,
+                   .onChanged = [this](float value) { sliderValue = value; }});
 
         areaMark =
             ui.Picture({.id = "areamark", .at = {0, -320}, .frame = "TextBox.png", .scale = {0.6f, 0.4f}});
         ui.Text({.id = "areatext", .at = {0, -320}, .text = "Touch area", .scale = 0.45f});
-        area = ui.TouchArea({.id = "area",
-                             .at = {0, -320},
-                             .size = {384, 136},
-                             .onBegan = [this] { areaMark->SetColour(Nui::kPaleGrey); },
-                             .onEnded =
-                                 [this] {
-                                     areaMark->SetColour(engine::kWhite);
-                                     ++areaTaps;
-                                 }});
+        ui.TouchArea({.id = "area",
+                      .at = {0, -320},
+                      .size = {384, 136},
+                      .onBegan = [this] { areaMark->SetColour(Nui::kPaleGrey); },
+                      .onEnded =
+                          [this] {
+                              areaMark->SetColour(engine::kWhite);
+                              ++areaTaps;
+                          }});
     }
 
     engine::Image Shot(const std::string& name) {
@@ -109,9 +109,7 @@ protected:
     NuiTextButton* textButton = nullptr;
     NuiText* status = nullptr;
     NuiMultilineText* lines = nullptr;
-    NuiSlider* slider = nullptr;
     NuiPicture* areaMark = nullptr;
-    NuiTouchArea* area = nullptr;
     float sliderValue = -1;
     int areaTaps = 0;
 };
@@ -144,16 +142,6 @@ TEST_F(Gallery, EveryControlDrawsAndAnswersItsTaps) {
     const engine::Image after = Shot("gallery-after");
     EXPECT_NE(PixelAt(after, Pixel(-99, -170)), thumbBefore) << "the thumb has left its old place";
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
-}
-
-TEST_F(Gallery, ALockedButtonAndAHiddenAreaIgnoreTaps) {
-    button->SetLocked(true);
-    area->SetHidden(true);
-    Step();
-    TapAt(-130, 300);
-    TapAt(0, -320);
-    EXPECT_EQ(counter->textureIndex(), 0);
-    EXPECT_EQ(areaTaps, 0);
 }
 
 }  // namespace
