@@ -32,7 +32,7 @@ TEST_F(EventTest, AnEventIsComingRunningAndRecentToTheSecond) {
             EXPECT_EQ(ThreeJigsawEvent::IsThereAnActiveThreeJigsawEvent(), each.running);
             EXPECT_EQ(ThreeJigsawEvent::IsThereARecentlyExpiredEvent(), each.recent);
         }
-        EXPECT_EQ(Events::GetTimeLeftStringFromActiveEvent(true, false), "Finished");
+        EXPECT_EQ(Events::GetTimeLeftStringFromActiveEvent(true, false), "Ended");
         EXPECT_TRUE(events.sayingfinished);
     });
 }
