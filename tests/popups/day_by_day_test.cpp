@@ -256,6 +256,71 @@ TEST_F(DayByDayTest, LeavingTheSundayPrizeEarlyPaysItOnce) {
     });
 }
 
+TEST_F(DayByDayTest, TheStreakPageSaysAndShowsTheCount) {
+    struct Case {
+        int streak;
+        const char* heading;
+        // The big digits shown, and their size.
+        const char* digits;
+        float scale;
+    };
+    constexpr Case kCases[] = {{7, "You're on a 7-day streak!", "7", 1},
+                               {8, "You're on an 8-day streak!", "8", 1},
+                               {42, "You're on a 42-day streak!", "42", 0.8f},
+                               {85, "You're on an 85-day streak!", "85", 0.8f},
+                               {90, "You're on a 90-day streak!", "90", 0.8f},
+                               {850, "You're on an 850-day streak!", "850", 0.6f},
+                               {1234, "You're on a 1234-day streak!", "999", 0.6f}};
+    Play([&](Driver& game) {
+        SettleAtStartMenu(game);
+        for (const Case& c : kCases) {
+            currentstreak = c.streak;
+            Open(game, SHOW_STREAK_STATUS);
+            EXPECT_EQ(popup.popuptext1->text(), c.heading);
+            std::string digits;
+            for (const NuiMultiPicture* digit :
+                 {popup.StreakBigNumberHundreds, popup.StreakBigNumberTens, popup.StreakBigNumberUnits}) {
+                if (digit->hidden()) continue;
+                digits += std::to_string(digit->textureIndex());
+                EXPECT_FLOAT_EQ(digit->scale().x, c.scale) << c.streak;
+            }
+            EXPECT_EQ(digits, c.digits);
+            if (!popup.StreakBigNumberTens->hidden()) {
+                EXPECT_LT(popup.StreakBigNumberTens->localPositionX(),
+                          popup.StreakBigNumberUnits->localPositionX());
+            }
+            game.Tap(popup.streakxButton);
+            game.Step(3);
+        }
+    });
+}
+
+// Three days up to yesterday, seen on a Wednesday: the strip starts on Sunday and today is next.
+TEST_F(DayByDayTest, TheStreakStripStartsOnTheStreaksFirstDay) {
+    options.clock = DateTime(2026, 12, 16, 10);
+    Play([](Driver& game) {
+        SettleAtStartMenu(game);
+        currentstreak = 3;
+        SetLastPuzzleCompleteDate(ConvertDateToOADigit() - 1);
+        for (const int daysAgo : {1, 3}) {
+            SetLastDayStreakSaveUsed(ConvertDateToOADigit() - daysAgo);
+            Open(game, SHOW_STREAK_STATUS);
+            EXPECT_EQ(popup.daystext[0]->text(), TextHandler::GetString("suMess"));
+            EXPECT_EQ(popup.daystext[3]->text(), TextHandler::GetString("weMess"));
+            EXPECT_FLOAT_EQ(popup.daystext[3]->scale().x, 0.65f);
+            const int saved = 3 - daysAgo;
+            for (int slot = 0; slot < 7; ++slot) {
+                EXPECT_EQ(popup.daysticks[slot]->hidden(), slot >= 3 || slot == saved) << slot;
+            }
+            EXPECT_FALSE(popup.daysstreaksave->hidden());
+            EXPECT_EQ(popup.daysstreaksave->localPositionX(), popup.daysticks[saved]->localPositionX());
+            EXPECT_EQ(popup.streaksaveusedbox->hidden(), daysAgo >= 2) << daysAgo;
+            game.Tap(popup.streakxButton);
+            game.Step(3);
+        }
+    });
+}
+
 TEST_F(DayByDayTest, AMedalIsPaidOnceHoweverLongTheFrames) {
     Play([](Driver& game) {
         StartPuzzle(game);
