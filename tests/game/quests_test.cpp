@@ -91,6 +91,54 @@ TEST_F(QuestTest, EventQuestsAdvanceWithRealPlay) {
     });
 }
 
+// Single taps of the driver's solver, until the word check has taken another word.
+void FindAWordByTaps(Driver& game) {
+    const int words = progress::NumberOfWordsFound;
+    while (progress::NumberOfWordsFound == words) {
+        game.tapsAllowed = 1;
+        try {
+            Solve(game);
+        } catch (const OutOfTaps&) {
+        }
+    }
+    game.tapsAllowed = -1;
+}
+
+TEST_F(QuestTest, WordsFoundByTapsAdvanceTheWholeGroup) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::RARURIZ1, progress::FirstSection);
+        Quests::Parse(
+            "#\t0\t0\tFINDXWORDS\tNULL\textraquestMess\t9\t0\n"
+            "#\t1\t1\tFINDXHORIZONTAL\tNULL\textraquestMess\t9\t0\n"
+            "#\t2\t2\tEARNXCOINS\tNULL\textraquestMess\t999\t0\n");
+        progress::OpenMiniPuzzle(progress::FirstSection + 1);
+        int across = 0;
+        const int coins = progress::Coins;
+        for (int word = 0; word < 3; ++word) {
+            FindAWordByTaps(game);
+            across += progress::LastWordFoundIsHoriz;
+        }
+        EXPECT_EQ(ProgressOf(0), 3);
+        EXPECT_EQ(ProgressOf(1), across);
+        EXPECT_EQ(ProgressOf(2), progress::Coins - coins);
+        EXPECT_GT(ProgressOf(2), 0);
+    });
+}
+
+TEST_F(QuestTest, ABoughtTrophyCounts) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        UseQuest("FINDATROPHY", "NULL", 9);
+        progress::SetCoins(progress::costpertrophy);
+        Open(game, PROFILE_TROPHIES);
+        TapWhenShown(game, popup.trophySet[0].button);
+        TapWhenShown(game, popup.circleButton[2]);
+        Press(game, 1);
+        EXPECT_EQ(progress::GetDoesPlayerOwnTrophy(2), 1);
+        EXPECT_EQ(ProgressOf(0), 1);
+    });
+}
+
 TEST_F(QuestTest, EdgeQuestsRecountTheEdgeThatWasTouched) {
     struct Case {
         const char* type;
@@ -112,6 +160,9 @@ TEST_F(QuestTest, EdgeQuestsRecountTheEdgeThatWasTouched) {
             EXPECT_EQ(ProgressOf(0), test.count) << test.type << " " << test.section;
         }
         UseQuest("COMPLETETOPROW", "NULL", 2);
+        Quests::checkIfTopBottomOrSideRow(0);
+        EXPECT_EQ(ProgressOf(0), 3);
+        EXPECT_TRUE(Quests::hasPlayerBeatenQuestInSlot(0)) << "a recount past the target completes the quest";
         Quests::EventHappened(questType::COMPLETETHEMEDSECTION);
         EXPECT_EQ(ProgressOf(0), QuestBeaten);
     });
