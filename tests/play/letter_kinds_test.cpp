@@ -5,6 +5,7 @@
 #include "data/text_data_creator.h"
 #include "engine/prefs.h"
 #include "play/play_moves.h"
+#include "popups/puzzle/quick_start.h"
 #include "progress/pack_record.h"
 
 namespace {
@@ -210,22 +211,39 @@ TEST_P(LetterKind, AReplayLeftHalfwayKeepsTheCompletion) {
     });
 }
 
-TEST_P(SquareKind, AQuickStartGivesRightLettersThatSurviveARestart) {
+// In seven words, the answers that show their first letter.
+int FirstLettersShown() {
+    int shown = 0;
+    for (int word = 0; word < SevenWordsWords; ++word) {
+        const std::string answer = GetSevenWordsGeneralAnswer(kSection, word, PatternWhole, Pack());
+        shown += grid.SevenWordsAnswerText[word]->text().starts_with(answer.substr(0, 1));
+    }
+    return shown;
+}
+
+TEST_P(LetterKind, AQuickStartGivesRightLettersThatSurviveARestart) {
     const Packs pack = GetParam().pack;
     Play([&](Driver& game) {
         OpenQuietly(game, pack, kSection);
         const int given = Placed();
-        Grid::InitiateQuickStart();
-        game.Step();
-        if (!AnyCodewords()) {
+        EXPECT_EQ(FirstLettersShown(), 0);
+        OpenPopup(game, static_cast<int>(Popup::popupid::QUICKSTART));
+        game.Wait(0.5f);
+        game.Tap(popup.quickstartFreeButton);
+        game.Wait(1);
+        Dismiss(game);
+        if (AnySevenWords()) {
+            EXPECT_EQ(FirstLettersShown(), SevenWordsWords);
+        } else if (!AnyCodewords()) {
             EXPECT_EQ(Placed(), given + Grid::kQuickStartLetters);
         }
-        EXPECT_GT(Placed(), given);
+        EXPECT_EQ(Placed() > given, !AnySevenWords());
         engine::prefs::SetInt("placed", Placed());
     });
     Play([&](Driver& game) {
         OpenQuietly(game, pack, kSection);
         EXPECT_EQ(Placed(), engine::prefs::GetInt("placed"));
+        EXPECT_EQ(FirstLettersShown(), AnySevenWords() ? SevenWordsWords : 0);
         Titles::BinUnwantedLetters(true);
         EXPECT_EQ(WrongMarks(), 0);
         Solve(game);
