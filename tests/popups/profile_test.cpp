@@ -52,6 +52,23 @@ TEST_F(Profile, EachAchievementIsAnnouncedAndReportedOnce) {
     Play([](Driver&) { EXPECT_EQ(progress::getNumberOfAchievements(), 2); });
 }
 
+TEST_F(Profile, APuzzleSolvedByTapsEarnsItsAchievement) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        auto& platform = example.host->node().Add<RecordingPlatform>();
+        SocialGamingManager::system = &platform;
+        const Achievements::achievementData& first = achievements.achievements[0];
+        ASSERT_EQ(first.type, Achievements::achievementType::COMPLETEXSECTIONS);
+        for (int section = 1; section < first.num; ++section)
+            progress::RarurizPuzzleStatus[section] = progress::StatusComplete;
+        Solve(game);
+        EXPECT_EQ(progress::GetAchievementWon(0), 1);
+        EXPECT_TRUE(platform.reports.empty()) << "reported when it is announced";
+        Dismiss(game);
+        EXPECT_EQ(platform.reports, (decltype(platform.reports){{"zevk_ach_upandrunning", 100}}));
+    });
+}
+
 TEST_F(Profile, ATrophyWordLeadsToItsSetWhereTheOthersCanBeBought) {
     Play([](Driver& game) {
         StartPuzzle(game);
