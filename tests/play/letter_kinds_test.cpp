@@ -250,6 +250,42 @@ TEST_P(LetterKind, AQuickStartGivesRightLettersThatSurviveARestart) {
     });
 }
 
+TEST_F(GameTest, ACodewordLetterGoesToTheLastNumberGivenItButNeverLeavesARevealedOne) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::CODEWORDS1, kSection);
+        const auto open = [](int square) {
+            return !grid.tile[square].isBlock() && !Titles::IsCodeSolved(Grid::CodeOfSquare(square), Pack());
+        };
+        const auto letterOf = [](int square) {
+            return GetCodewordsGeneralSolvedLettersStatus(kSection, Grid::CodeOfSquare(square), Pack());
+        };
+        const int first = First(121, open);
+        const int second = First(
+            121, [&](int at) { return open(at) && Grid::CodeOfSquare(at) != Grid::CodeOfSquare(first); });
+        const int free =
+            First(26, [](int key) { return !HasCodewordGeneralLetterBeenUsed(kSection, key, Pack()); });
+        const char letter = static_cast<char>('A' + free);
+
+        TapLetterSquare(game, first);
+        TapKey(game, letter);
+        EXPECT_EQ(letterOf(first), free + 1);
+        TapLetterSquare(game, second);
+        TapKey(game, letter);
+        EXPECT_EQ(letterOf(first), 0);
+        EXPECT_EQ(letterOf(second), free + 1);
+
+        EXPECT_EQ(BuyHint(game, info.RevealALetterButton), getcostperreveal());
+        const char right = static_cast<char>(grid.tile[second].letter);
+        EXPECT_EQ(letterOf(second), right - 'A' + 1);
+        TapLetterSquare(game, second);
+        TapKey(game, ' ');
+        TapLetterSquare(game, first);
+        TapKey(game, right);
+        EXPECT_EQ(letterOf(second), right - 'A' + 1) << "a revealed letter stays";
+        EXPECT_EQ(letterOf(first), 0);
+    });
+}
+
 TEST_F(GameTest, AWordSlideRevealNeedsAnOpenCell) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::WORDSLIDE1, 1);
@@ -259,6 +295,69 @@ TEST_F(GameTest, AWordSlideRevealNeedsAnOpenCell) {
         EXPECT_EQ(BuyHint(game, info.RevealALetterButton), 0);
         EXPECT_EQ(LettersAssigned(1, Pack()), 1);
         EXPECT_EQ(LettersAssigned(0, Pack()), 0);
+    });
+}
+
+TEST_F(GameTest, AWordSlideFullButForTwoSwappedLettersPointsThemOutForFree) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::WORDSLIDE1, kSection);
+        const auto reaches = [](int tile, int slot) {
+            const int square = WordSlideSquareOf(slot);
+            return tile % 8 == square % 8 || tile / 8 == square / 8;
+        };
+        int first = -1, second = -1;
+        for (int a = 0; a < WordSlideSlots && second == -1; ++a) {
+            for (int b = a + 1; b < WordSlideSlots && WordSlideTileFor(a) != 0; ++b) {
+                const int tileA = WordSlideTileFor(a), tileB = WordSlideTileFor(b);
+                if (tileB != 0 && reaches(tileA, b) && reaches(tileB, a) &&
+                    grid.tile[tileA].letter != grid.tile[tileB].letter) {
+                    first = a;
+                    second = b;
+                    break;
+                }
+            }
+        }
+        ASSERT_NE(second, -1) << "no two letters of this puzzle can change places";
+        const int spent = TotalCoinsSpent;
+        for (int slot = 0; slot < WordSlideSlots; ++slot) {
+            const int tile = WordSlideTileFor(slot == first ? second : slot == second ? first : slot);
+            if (tile != 0) MoveLetter(game, tile, WordSlideSquareOf(slot));
+        }
+        EXPECT_EQ(WrongMarks(), 2);
+        EXPECT_EQ(TotalCoinsSpent, spent);
+        EXPECT_FALSE(IsCurrentPuzzleComplete());
+        Solve(game);
+    });
+}
+
+TEST_F(GameTest, AQuotefallLetterMovedOntoAnotherSendsThatOneBackUp) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::QUOTEFALLS1, kSection);
+        const auto answer = [](int cell) {
+            return QuotefallsGeneralGetLetterAtNumber(kSection, cell, Pack());
+        };
+        const auto placed = [](int cell) {
+            return GetQuotefallsGeneralSolvedLettersStatus(kSection, cell, Pack());
+        };
+        const int wrongSquare = WrongQuotefall(game);
+        const int cell = wrongSquare - QuoteCells;
+        const auto shown = [&](int letter) {
+            int count = 0;
+            for (int square = cell % quoteColumns; square < QuoteCells; square += quoteColumns)
+                count += grid.tile[square].letter == letter && grid.tile[square].textback->active();
+            return count;
+        };
+        const int wrongLetter = placed(cell);
+        const int wrongShown = shown(wrongLetter);
+
+        MoveLetter(game, QuotefallClueFor(cell, answer(cell)), wrongSquare);
+        EXPECT_EQ(placed(cell), answer(cell));
+        EXPECT_EQ(shown(wrongLetter), wrongShown + 1) << "the wrong letter is back above";
+
+        const int rightShown = shown(answer(cell));
+        TapTwice(game, wrongSquare);
+        EXPECT_FALSE(IsCapital(placed(cell)));
+        EXPECT_EQ(shown(answer(cell)), rightShown + 1);
     });
 }
 
