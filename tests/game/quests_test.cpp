@@ -139,6 +139,43 @@ TEST_F(QuestTest, ABoughtTrophyCounts) {
     });
 }
 
+TEST_F(QuestTest, TheDailyModesEarnNoEventsButTheirWordsStillCount) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::RARURIZ1, progress::FirstSection);
+        progress::OpenMiniPuzzle(progress::FirstSection + 1);
+        progress::SetCoins(1000);
+        for (const Packs mode : {Packs::FOTD, Packs::MISSINGLETTERS}) {
+            OpenQuietly(game, mode, 0);
+            UseQuest("USEREVEALALETTER", "NULL", 9);
+            BuyHint(game, info.RevealALetterButton);
+            EXPECT_EQ(ProgressOf(0), 0);
+            UseQuest("FINDXWORDS", "NULL", 9);
+            Solve(game);
+            EXPECT_EQ(ProgressOf(0), 1);
+            Dismiss(game);
+        }
+    });
+}
+
+TEST_F(QuestTest, WithEveryGroupBeatenNothingMoves) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::RARURIZ1, progress::FirstSection);
+        progress::OpenMiniPuzzle(progress::FirstSection + 1);
+        BeatQuestsUpTo(Quests::kGroups * Quests::kSlots);
+        const auto before = progress::HasPlayerBeatenQuests;
+        progress::SetStatsForAFoundWord("TENT", true);
+        progress::IncreaseCoins(50);
+        Quests::EventHappened(questType::USEREVEALALETTER);
+        Quests::QuestTimeProgressed();
+        EXPECT_EQ(progress::HasPlayerBeatenQuests, before);
+        EXPECT_EQ(Quests::findFirstNonCompleteQuestGroup(), Quests::kGroups);
+        for (int slot = 0; slot < Quests::kSlots; ++slot) {
+            EXPECT_TRUE(Quests::hasPlayerBeatenQuestInSlot(slot));
+            EXPECT_EQ(Quests::findNameofValidQuestforSlotNum(slot), Popup::Text("nomorequestsMess"));
+        }
+    });
+}
+
 TEST_F(QuestTest, EdgeQuestsRecountTheEdgeThatWasTouched) {
     struct Case {
         const char* type;
