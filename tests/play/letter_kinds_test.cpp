@@ -379,6 +379,28 @@ TEST_F(GameTest, AQuotefallRevealAfterAnAdvertIsChargedAgain) {
     });
 }
 
+TEST_F(GameTest, RevealingTheLastOpenCryptogramCellLeavesNoSelection) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::CRYPTOGRAMS1, kSection);
+        const auto open = [](int cell) {
+            return GetLetterInQuoteForCryptogramGeneral(cell) >= 'a' &&
+                   GetCryptogramsGeneralSolvedLettersStatus(kSection, cell, Pack()) == 0;
+        };
+        const int last =
+            QuoteCells - 1 - First(QuoteCells, [&](int at) { return open(QuoteCells - 1 - at); });
+        for (int cell = 0; cell < last; ++cell) {
+            if (!open(cell)) continue;
+            TapLetterSquare(game, Grid::CryptogramSquareOfCell(cell));
+            TapKey(game, static_cast<char>(AsCapital(GetLetterInQuoteForCryptogramGeneral(cell))));
+        }
+        EXPECT_EQ(grid.starthighlightedLetter, Grid::CryptogramSquareOfCell(last))
+            << "the typing moved on to it";
+        EXPECT_EQ(BuyHint(game, info.RevealALetterButton), getcostperreveal());
+        EXPECT_EQ(grid.starthighlightedLetter, Grid::kNoSquare);
+        EXPECT_TRUE(IsCurrentPuzzleComplete());
+    });
+}
+
 TEST_F(GameTest, CryptogramNumbersClashUntilTheirLettersAgree) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::CRYPTOGRAMS1, kSection);
