@@ -96,6 +96,21 @@ TEST_F(Profile, ATrophyWordLeadsToItsSetWhereTheOthersCanBeBought) {
     });
 }
 
+TEST_F(Profile, TheLastSetsThirdCircleOffersTheLastTrophy) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        progress::SetCoins(progress::costpertrophy);
+        Open(game, PROFILE_TROPHIES);
+        TapWhenShown(game, popup.trophySet[14].button);
+        EXPECT_EQ(Showing(), SHOW_TROPHY);
+        TapWhenShown(game, popup.circleButton[2]);
+        Press(game, 1);
+        EXPECT_EQ(progress::GetDoesPlayerOwnTrophy(44), 1);
+        EXPECT_EQ(progress::GetNumberOfTrophiesOwned(), 1);
+        EXPECT_EQ(progress::Coins, 0);
+    });
+}
+
 void DragVolumeDown(Driver& game, int row) {
     const Vec2 thumb = Nui::ScreenPosition(popup.volume[row].slider->thumb());
     game.Drag(thumb, thumb - Vec2(130, 0), 0.3f);
