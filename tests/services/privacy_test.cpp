@@ -232,3 +232,34 @@ TEST_F(PrivacyTest, OnlyWebAddressesAreOpened) {
 }
 
 }  // namespace
+
+TEST_F(PrivacyTest, EachKindOfLocationKeepsItsAnswerAcrossARestart) {
+    const struct {
+        std::string location;
+        engine::Routine (PrivacyFlow::*ask)(PrivacyFlow::Callback);
+        std::string answer;
+        TargetedAdsConsentState kept;
+    } cases[] = {
+        {In("GB"), &PrivacyFlow::DefaultOnStart, "allow", ConsentGiven},
+        {In("US", "CA"), &PrivacyFlow::OnRevoke, "revoke", ConsentDenied},
+        {In("NZ"), &PrivacyFlow::DefaultOnStart, "accept", NotApplicable},
+    };
+    for (const auto& [location, ask, answer, kept] : cases) {
+        engine::prefs::DeleteAll();
+        LaunchWith(location);
+        Begin(ask);
+        Wait(1);
+        ASSERT_FALSE(done) << location;
+        Click(answer);
+        EXPECT_TRUE(done) << location;
+
+        Quit();
+        LaunchWith(location);
+        EXPECT_EQ(flow().ConsentState(), kept) << location;
+        EXPECT_EQ(flow().TargetedAdsSettingState(), kept != ConsentDenied) << location;
+        Begin(&PrivacyFlow::DefaultOnStart);
+        Wait(1);
+        EXPECT_TRUE(done && !engine::ui::IsModalShown()) << location;
+        Quit();
+    }
+}
