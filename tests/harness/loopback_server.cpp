@@ -7,15 +7,6 @@
 #include <mutex>
 #include <thread>
 
-#if defined(__SANITIZE_THREAD__)
-// The server library is built without ThreadSanitizer, which then sees the string copies of its worker
-// threads but not all of the library's own ordering. What it reports inside the library is not the code under
-// test.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libcpp-httplib.so\n";
-}
-#endif
-
 struct LoopbackServer::State {
     struct Answer {
         std::string body;

@@ -168,6 +168,7 @@ TEST_F(PrivacyTest, MissingTextsComeFromTheShippedConfigurationAndTheCallbackAlw
     LaunchWith(
         In("NZ"),
         R"({"version": "1.1", "revokePopupConfig": {"localisations": {"english": {"strings": ["Sure?"]}}}})");
+    const TargetedAdsConsentState before = flow().ConsentState();
     Begin(&PrivacyFlow::OnRevoke);
     const auto& texts = flow().popup(ConsentPage::Revoke).textItems;
     EXPECT_EQ(texts[0]->text, "Sure?");
@@ -176,7 +177,7 @@ TEST_F(PrivacyTest, MissingTextsComeFromTheShippedConfigurationAndTheCallbackAlw
     PressBack();
     Step(3);
     EXPECT_TRUE(done);
-    EXPECT_EQ(flow().ConsentState(), Unknown);
+    EXPECT_EQ(flow().ConsentState(), before);
 }
 
 TEST_F(PrivacyTest, TheFullFlowsShowThePageThatTheLocationCallsFor) {
