@@ -91,6 +91,18 @@ TEST_F(DiaryTest, ATouchWhileTheMonthsSlideCarriesOnFromWhereTheyWereHeading) {
         DragBy(game, 300);
         EXPECT_EQ(popup.monthshowing.index, kDecember.index - 1);
         EXPECT_EQ(popup.diarymonths[0].monthcontainer->localPositionX(), 0);
+
+        // Coming to the current month, its medals set off, and the pages wait for them.
+        ForceDiaryDailyStatus(kDecember.Date(0), 9);
+        TapWhenShown(game, popup.diaryrightbutton);
+        game.Wait(0.5f);
+        TapWhenShown(game, popup.diaryleftbutton);
+        game.Wait(0.5f);
+        game.Tap(popup.diaryrightbutton);
+        game.Step(3);
+        DragBy(game, 300);
+        EXPECT_EQ(popup.monthshowing.index, kDecember.index);
+        EXPECT_FALSE(popup.diarytouchingscroll);
     });
 }
 

@@ -37,6 +37,8 @@ void FinishSlide() {
 
 void BeginDrag(const CustomTouch& touch) {
     FinishSlide();
+    // The current month's medals may have set off, and the pages wait for them.
+    if (popup.diarytouch->disabled()) return;
     popup.diaryinitialtouchpos = WorldPosition(touch);
     popup.diarytouchingscroll = true;
     popup.diarymadepresseddecision = false;
