@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -166,4 +168,40 @@ TEST(Shipped, EverySoundThatTheCodeNamesIsRendered) {
             return name.starts_with(played);
         })) << played;
     }
+}
+
+struct Level {
+    double rmsDb = 0;
+    double peakDb = 0;
+    int edge = 0;
+};
+
+// Of a 16-bit stereo WAV as the sound tool writes it: a 44-byte header, then the samples.
+Level LevelOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::vector<int16_t> samples((bytes.size() - 44) / 2);
+    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    double power = 0;
+    int peak = 0;
+    for (const int16_t sample : samples) {
+        power += static_cast<double>(sample) * sample;
+        peak = std::max(peak, std::abs(int{sample}));
+    }
+    const auto decibels = [](double level) { return 20 * std::log10(level / INT16_MAX); };
+    return {decibels(std::sqrt(power / samples.size())), decibels(peak),
+            std::max({std::abs(int{samples[0]}), std::abs(int{samples[1]}), std::abs(int{samples.end()[-1]}),
+                      std::abs(int{samples.end()[-2]})})};
+}
+
+TEST(Shipped, EffectsAreEvenlyLoudAndNeitherClipNorClick) {
+    std::vector<double> loudness;
+    for (const auto& entry : std::filesystem::directory_iterator(BUILT_ASSETS "/sounds")) {
+        const Level level = LevelOf(entry.path());
+        EXPECT_LT(level.peakDb, -3) << entry.path();
+        EXPECT_LT(level.edge, 64) << entry.path() << " starts or ends with a step";
+        loudness.push_back(level.rmsDb);
+    }
+    ASSERT_EQ(loudness.size(), 16u);
+    EXPECT_LT(std::ranges::max(loudness) - std::ranges::min(loudness), 6);
 }
