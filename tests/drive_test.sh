@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The script driver: a script replays exactly, and a failed expectation, an unknown command or any error that
-# the game logs (such as a missing text, picture frame or sound) ends it with a non-zero exit.
+# the game logs (such as a missing text, picture frame or sound) ends it with a non-zero exit. The game and the
+# driver refuse to start, with one line, when a shipped file is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(realpath "${BRIMVAST_BIN:-build/bin}")
@@ -13,12 +14,12 @@ fail() {
 }
 
 # A copy of the shipped files in which FILE is missing, or made by the command that follows from the original
-# on its standard input. The driver finds its files beside its own program, so it is copied too.
+# on its standard input. The programs find their files beside themselves, so they are copied too.
 copy_with() {
     local tree=$scratch/$1 file=$2
     shift 2
     mkdir -p "$tree/bin"
-    cp "$bin/brimvast-drive" "$tree/bin/"
+    cp "$bin/brimvast" "$bin/brimvast-drive" "$tree/bin/"
     cp -rs "$bin/../assets" "$bin/../data" "$tree/"
     rm "$tree/$file"
     if (($#)); then "$@" <"$bin/../$file" >"$tree/$file"; fi
@@ -42,6 +43,15 @@ copy_with no_frame assets/atlases/front.json grep -v '^"Mode Buttons Brimvast.pn
 expect_failure "$scratch/no_frame/bin/brimvast-drive" 'wait 1' "no frame 'Mode Buttons Brimvast.png'"
 copy_with no_sound assets/sounds/select.wav
 expect_failure "$scratch/no_sound/bin/brimvast-drive" 'wait 1' 'sounds/select'
+
+copy_with no_atlas assets/atlases/front.png
+for program in brimvast brimvast-drive; do
+    if output=$("$scratch/no_atlas/bin/$program" --data-dir "$scratch/save" /dev/null 2>&1); then
+        fail "$program started without a picture"
+    fi
+    missing="the game's files are incomplete: $scratch/no_atlas/assets/atlases/front.png is missing"
+    [[ $output == *"$missing" && $output != *$'\n'* ]] || fail "$program said: $output"
+done
 
 # Taps, drags, back keys, focus changes, long frames and clock jumps, twice over.
 replay() {

@@ -1,22 +1,33 @@
 #include "app/game.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/scenes.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "engine/text.h"
 #include "game/startup/boot.h"
 #include "platform/local/install.h"
 #include "services/services.h"
 
 namespace app {
+namespace {
 
+std::runtime_error Incomplete(const std::filesystem::path& missing) {
+    return std::runtime_error("the game's files are incomplete: " + missing.string() + " is missing");
+}
+
+}  // namespace
+
+// The build lists every file that it ships, so that a missing one stops the game at launch, not as a blank.
 void RequireShippedFiles() {
-    for (const std::string& path :
-         {engine::AssetsFolder() + "/atlases/ui.png", engine::AssetsFolder() + "/fonts/main.png",
-          engine::DataFolder() + "/ZEVK_Text.txt", engine::DataFolder() + "/ZEVK_Puzzle.txt"}) {
-        if (!engine::FileExists(path))
-            throw std::runtime_error("the game's files are incomplete: " + path + " is missing");
+    const std::filesystem::path root = std::filesystem::path(engine::DataFolder()).parent_path();
+    const std::string list = engine::DataFolder() + "/shipped.txt";
+    const auto names = engine::ReadTextFile(list);
+    if (!names) throw Incomplete(list);
+    for (const std::string_view name : engine::SplitLines(*names)) {
+        if (!name.empty() && !engine::FileExists(root / name)) throw Incomplete(root / name);
     }
 }
 
