@@ -53,6 +53,16 @@ for program in brimvast brimvast-drive; do
     [[ $output == *"$missing" && $output != *$'\n'* ]] || fail "$program said: $output"
 done
 
+# A saved game that cannot be read is kept, and the player is told before playing on.
+mkdir "$scratch/rubbish"
+echo "not a saved game" >"$scratch/rubbish/preferences.sqlite"
+printf 'wait 1\ncontrols\npress close\nexpect screen 0\ncontrols\n' |
+    "$bin/brimvast-drive" --no-draw --data-dir "$scratch/rubbish" - >"$scratch/rubbish.txt" 2>&1 ||
+    fail "$(cat "$scratch/rubbish.txt")"
+[[ $(grep -c '^close ' "$scratch/rubbish.txt") == 1 ]] || fail "the notice was missing or stayed"
+[[ $(cat "$scratch/rubbish/preferences.sqlite.unreadable-1") == "not a saved game" ]] ||
+    fail "the unreadable saved game was not kept"
+
 # Taps, drags, back keys, focus changes, long frames and clock jumps, twice over.
 replay() {
     printf 'monkey 5 2400\nstate\nshot %s\n' "$scratch/$1.png" |

@@ -21,8 +21,8 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
-// The sound system's own libraries print a screenful to the terminal when a machine has no sound card, which is
-// no fault: while it lives, standard error goes nowhere.
+// The sound system's own libraries print a screenful to the terminal when a machine has no sound card, which
+// is no fault: while it lives, standard error goes nowhere.
 class QuietStandardError {
 public:
     QuietStandardError() {
@@ -93,7 +93,8 @@ void AudioSource::SetVolume(float volume) {
 void OpenAudioDevice() {
     {
         const QuietStandardError quiet;
-        hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+        hasDevice =
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
     }
     if (hasDevice) {
         Mix_AllocateChannels(kEffectChannels);
