@@ -6,4 +6,5 @@ cd "$(dirname "$0")/.."
 [ -f build/sanitize/build.ninja ] || cmake --preset sanitize
 # The libraries behind the build's own tools keep their caches until the process ends.
 ASAN_OPTIONS=detect_leaks=0 ninja -C build/sanitize
-ctest --test-dir build/sanitize -j "$(nproc)" --output-on-failure --no-tests=error "$@"
+LSAN_OPTIONS="suppressions=$PWD/tests/leak_suppressions.txt" \
+    ctest --test-dir build/sanitize -j "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -1,4 +1,5 @@
 #include "engine/clock.h"
+#include "engine/json.h"
 #include "engine/scenes.h"
 #include "support/devpanel/cp.h"
 #include "support/panel_test.h"
@@ -136,6 +137,12 @@ TEST_F(PanelTest, SurvivesAPageThatThrowsOrIsDestroyed) {
     Press("HIDE");
     EXPECT_FALSE(ControlPanel::Instance->visible());
     EXPECT_THROW(OpenControlPanelPage("probe"), std::invalid_argument);
+}
+
+TEST(CP, WritesJsonForReadingWithBareQuotes) {
+    const engine::Json record = {{"state", "Ready"}, {"said", "a \"word\""}};
+    EXPECT_EQ(CP::ObjectToJson(record, false), R"({"state":"Ready","said":"a "word""})");
+    EXPECT_EQ(CP::ObjectToJson(record, true), "{\n  \"state\": \"Ready\",\n  \"said\": \"a \"word\"\"\n}");
 }
 
 }  // namespace

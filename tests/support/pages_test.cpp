@@ -38,6 +38,7 @@ TEST_F(PagesTest, TheLogKeepsTheNewestMessagesAndFiltersThem) {
     Step(4);
     EXPECT_TRUE(Find("Hide 1022\nNormal") && Find("Hide 1\nError"));
     EXPECT_TRUE(Find("Ran out") && !Find("message 8."));
+    Screenshot("panel_DebugLog");
 
     Press("Warning logs");
     EXPECT_TRUE(Find("Show 1\nWarning") && !Find("Running low"));

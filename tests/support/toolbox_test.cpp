@@ -77,4 +77,14 @@ TEST_F(ToolboxTest, TheRevisionIsRetriedUntilItReadsAndThenKept) {
     EXPECT_EQ(VCSRevision::Value(), "0123abc");
 }
 
+TEST_F(ToolboxTest, TheBuildNotesTheRevisionOfItsCheckout) {
+    const std::optional<std::string> text = FileHelper::LoadText(VCSRevision::FilePath());
+    ASSERT_TRUE(text) << VCSRevision::FilePath() << " is written by every build";
+    if (*text == "unknown") GTEST_SKIP() << "built outside a git checkout";
+    ASSERT_TRUE(text->starts_with("git:")) << *text;
+    VCSRevision::initialized = false;
+    EXPECT_EQ(VCSRevision::Value(), text->substr(4, 7));
+    EXPECT_EQ(VCSRevision::vcsType, VCSRevision::VCSType::Git);
+}
+
 }  // namespace
