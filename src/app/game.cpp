@@ -1,6 +1,5 @@
 #include "app/game.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/scenes.h"
@@ -14,20 +13,26 @@
 namespace app {
 namespace {
 
-std::runtime_error Incomplete(const std::filesystem::path& missing) {
-    return std::runtime_error("the game's files are incomplete: " + missing.string() + " is missing");
+std::runtime_error Incomplete(const std::string& missing) {
+    return std::runtime_error("the game's files are incomplete: " + missing + " is missing");
+}
+
+// The list names the files by their folder, "assets/" or "data/", and their path within it.
+std::string Locate(std::string_view listed) {
+    const auto folder = listed.substr(0, listed.find('/'));
+    return (folder == "assets" ? engine::AssetsFolder() : engine::DataFolder()) +
+           std::string(listed.substr(folder.size()));
 }
 
 }  // namespace
 
 // The build lists every file that it ships, so that a missing one stops the game at launch, not as a blank.
 void RequireShippedFiles() {
-    const std::filesystem::path root = std::filesystem::path(engine::DataFolder()).parent_path();
     const std::string list = engine::DataFolder() + "/shipped.txt";
     const auto names = engine::ReadTextFile(list);
     if (!names) throw Incomplete(list);
     for (const std::string_view name : engine::SplitLines(*names)) {
-        if (!name.empty() && !engine::FileExists(root / name)) throw Incomplete(root / name);
+        if (!name.empty() && !engine::FileExists(Locate(name))) throw Incomplete(Locate(name));
     }
 }
 
