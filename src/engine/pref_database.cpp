@@ -29,6 +29,11 @@ PrefDatabase::PrefDatabase(const std::string& path) {
     remove_ = Prepare("DELETE FROM preferences WHERE key = ?");
 }
 
+int PrefDatabase::Count() {
+    const Statement row = Prepare("SELECT count(*) FROM preferences");
+    return Check(sqlite3_step(row.get())) == SQLITE_ROW ? sqlite3_column_int(row.get(), 0) : 0;
+}
+
 void PrefDatabase::ReadAll(const std::function<void(std::string_view, PrefValue)>& take) {
     const Statement row = Prepare("SELECT key, value FROM preferences");
     while (Check(sqlite3_step(row.get())) == SQLITE_ROW) {

@@ -27,6 +27,7 @@ class PrefDatabase {
 public:
     explicit PrefDatabase(const std::string& path);
 
+    int Count();
     void ReadAll(const std::function<void(std::string_view key, PrefValue value)>& take);
     // Makes all of the calls to Write inside `writes` count, or none.
     void Transact(const std::function<void()>& writes);

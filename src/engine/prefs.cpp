@@ -60,6 +60,7 @@ void Lock(const std::string& folder) {
 void Load(const std::string& path) {
     store.entries.clear();
     auto database = std::make_unique<PrefDatabase>(path);
+    store.entries.reserve(database->Count());
     database->ReadAll(
         [](std::string_view key, PrefValue value) { store.entries.emplace(key, Entry{std::move(value)}); });
     store.database = std::move(database);

@@ -116,11 +116,10 @@ void SetStatsForAFoundWord(const std::string& word, bool across) {
 }
 
 void IncreaseNumberOfWordsFound() {
-    // A replay finds nothing new, and its squares would give too low a count.
     const bool counts =
-        playState.TTStatus == ReplayStatus::Off &&
         !IsActive({Packs::OLDDAILYDIAMOND, Packs::FOTD, Packs::CROSSWORDCLIMBER, Packs::JIGSAW});
-    if (counts) RecountCurrentPuzzle();
+    // A replay finds nothing new, and its squares would give too low a count.
+    if (counts && playState.TTStatus == ReplayStatus::Off) RecountCurrentPuzzle();
     if (IsActive({Packs::DTC})) TextDataCreator::DTCsetupcharinthemedwordflags();
 
     Listener().PlaySfx("whoosh");

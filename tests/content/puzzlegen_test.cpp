@@ -24,6 +24,18 @@ TEST(Puzzlegen, EveryCrypticAnswerHasWordplay) {
     EXPECT_EQ(Split(ListUncluedCrypticAnswers(CONTENT_DIR), '\n').size(), 0u);
 }
 
+TEST(Puzzlegen, APuzzleRepeatsAClueOnlyForAWordWithNoOther) {
+    const Word dull{.text = "DULL", .clues = {"Boring", "Overcast"}};
+    const Word tedious{.text = "TEDIOUS", .clues = {"Boring"}};
+    ClueDealer dealer;
+    EXPECT_EQ(dealer.Next(tedious), "Boring");
+    EXPECT_EQ(dealer.Next(dull), "Overcast");
+    EXPECT_EQ(dealer.Next(tedious), "Boring");
+    dealer.StartPuzzle();
+    EXPECT_EQ(dealer.Next(dull), "Boring");
+    EXPECT_EQ(dealer.Next(dull), "Overcast");
+}
+
 TEST(Puzzlegen, ABadEntryIsNamedByItsLine) {
     const auto checkBank = [](const std::string& content) { return Bank(content).size(); };
     const struct {

@@ -101,6 +101,12 @@ TEST_F(Play, OnlyWholeWordsCountAsFound) {
     TextDataCreator::comp().wholenumberofwords = 6;
     IncreaseNumberOfWordsFound();
     EXPECT_THAT(heard.Take(), Contains("popup 72"));
+
+    playState.TTStatus = ReplayStatus::Playing;
+    ZeroSevenWordsSolvedLettersStatus(9, Packs::SEVENWORDS3);
+    IncreaseNumberOfWordsFound();
+    EXPECT_EQ(NumberOfWordsFound, 6) << "a replay keeps the count";
+    EXPECT_THAT(heard.Take(), Contains("popup 72"));
 }
 
 TEST_F(Play, ReplayingACrosswordLosesNothing) {

@@ -49,6 +49,13 @@ TEST_F(StoredFormat, FirstSaveHoldsTheNewPlayer) {
                   {"Cryptograms1CompleteAnimShown", 0},
                   {"gridbitwiseDMISL", 0}});
     EXPECT_EQ(prefs::GetString("giftids9"), "nopack");
+    // Nothing can be bought, so the purchase records are not kept.
+    for (const char* unsaved : {"CoinDoubler", "TotalCoinsPurchased", "TotalTokensPurchased",
+                                "DateOfLastCoinsPurchase", "DateOfLastTokensPurchase", "lifetimeIAPvalue"})
+        EXPECT_EQ(KeysStartingWith(unsaved), 0) << unsaved;
+    EXPECT_THAT((std::array{CoinDoubler, TotalCoinsPurchased, TotalTokensPurchased, DateOfLastCoinsPurchase,
+                            DateOfLastTokensPurchase, lifetimeIAPvalue}),
+                testing::Each(0));
 
     const std::pair<const char*, int> tables[] = {{"MiniPuzzlesLocked", 361},
                                                   {"Raruriz7PuzzlesLocked", 361},

@@ -2,6 +2,7 @@
 // top-left corner. `restart` is handled by the program itself.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "data/pack_state.h"
@@ -38,6 +39,20 @@ struct Arguments {
 };
 
 using Args = const Arguments&;
+
+// With a number, stops after that many taps, so that a puzzle can be shown half done.
+void SolveWithin(Driver& game, Args args) {
+    if (args.words.empty()) return Solve(game);
+    struct Limit {
+        Driver& game;
+        ~Limit() { game.tapsAllowed = -1; }
+    } limit{game};
+    game.tapsAllowed = std::max(0, args.Integer(0));
+    try {
+        Solve(game);
+    } catch (const OutOfTaps&) {
+    }
+}
 
 std::vector<std::pair<std::string_view, int>> GameState() {
     return {
@@ -115,7 +130,7 @@ constexpr Command kCommands[] = {
     {"open", 2, [](Driver& game, Args args) { OpenPuzzle(game, ToPack(args.Integer(0)), args.Integer(1)); }},
     {"popup", 1, [](Driver& game, Args args) { OpenPopup(game, args.Integer(0)); }},
     {"panel", kAnyCount, OpenPanel},
-    {"solve", 0, [](Driver& game, Args) { Solve(game); }},
+    {"solve", kAnyCount, SolveWithin},
     {"dismiss", 0, [](Driver& game, Args) { Dismiss(game); }},
 };
 

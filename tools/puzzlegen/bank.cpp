@@ -92,9 +92,9 @@ std::vector<const Word*> Bank::Select(size_t shortest, size_t longest, Level har
 
 const std::string& ClueDealer::Next(const Word& word, size_t longest) {
     int& turn = turns.try_emplace(&word, firstTurn).first->second;
-    while (true) {
+    for (size_t tried = 0;; ++tried) {
         const std::string& clue = word.clues[turn++ % word.clues.size()];
-        if (clue.size() <= longest) return clue;
+        if (clue.size() <= longest && (tried >= word.clues.size() || shown.insert(clue).second)) return clue;
     }
 }
 

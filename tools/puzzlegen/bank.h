@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,15 +62,18 @@ private:
     std::array<WordSet, 3> byLevel;
 };
 
-// Gives each word its clues in turn.
+// Gives each word its clues in turn, passing over a clue that the puzzle shows already while the word has
+// another. The clues are the bank's, which outlives the dealer.
 class ClueDealer {
 public:
     explicit ClueDealer(int firstTurn = 0) : firstTurn(firstTurn) {}
     const std::string& Next(const Word& word, size_t longest = longestClue);
+    void StartPuzzle() { shown.clear(); }
 
 private:
     int firstTurn = 0;
     std::unordered_map<const Word*, int> turns;
+    std::set<std::string_view> shown;
 };
 
 }  // namespace puzzlegen

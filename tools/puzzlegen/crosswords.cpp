@@ -185,8 +185,10 @@ private:
         DataFile file;
         file.AddCrosswordMaps(grids, columns);
         ClueDealer dealer(pack);
-        for (const Grid& grid : grids)
+        for (const Grid& grid : grids) {
+            dealer.StartPuzzle();
             file.AddClues(grid, [&](const std::string& answer) { return dealer.Next(WordFor(answer)); });
+        }
         return file;
     }
 

@@ -205,9 +205,11 @@ void BuildCryptics(Job& job) {
     };
     for (const Grid& grid : grids) {
         const auto simple = [&](const std::string& answer) { return next(*bank.Find(answer), answer); };
+        dealer.StartPuzzle();
         file.AddClues(grid, [&](const std::string& answer) {
             return isClued(answer) ? next(cryptic.at(answer), answer) : simple(answer);
         });
+        dealer.StartPuzzle();
         file.AddClues(grid, simple, "ALT");
     }
     AddPackTables(file, job, "CrypticPuzzles", 0);

@@ -158,6 +158,7 @@ void BuildThemed(Job& job) {
         file.Add("BLURB", theme.blurb);
         file.Add("XPOS", std::to_string(day % mapColumns));
         file.Add("YPOS", std::to_string(day / mapColumns));
+        dealer.StartPuzzle();
         file.AddClues(grids[day], [&](const std::string& answer) {
             const Word* member = theme.Find(answer);
             return dealer.Next(member && !member->clues.empty() ? *member : *bank.Find(answer));
