@@ -4,8 +4,6 @@
 #include "data/packs.h"
 #include "drive/driver.h"
 
-inline constexpr int kEveryMove = -1;
-
 // Short cuts. OpenPuzzle unlocks the section and ends with the puzzle on screen; single modes ignore the
 // section. OpenPopup ends with the page built.
 void OpenStartMenu(Driver& driver);
@@ -14,8 +12,8 @@ void OpenPuzzle(Driver& driver, Packs pack, int section);
 void OpenPopup(Driver& driver, int id);
 
 // By taps alone. Solve ends with the last move, before any reward page; Dismiss once no popup, tip or advert
-// is up or waiting. In the climber and the jigsaw, `most` stops it after that many clues or pieces.
-void Solve(Driver& driver, int most = kEveryMove);
+// is up or waiting.
+void Solve(Driver& driver);
 void Dismiss(Driver& driver);
 
 // Random taps, drags, back keys, focus changes, long frames and clock jumps.

@@ -48,6 +48,20 @@ int CountPieces(bool (*counts)(piecestatus)) {
     return static_cast<int>(single + std::ranges::count_if(eventState.ThreeJigsawPieceStatus, counts));
 }
 
+// With a number, stops after that many taps, so that a puzzle can be shown half done.
+void SolveWithin(Driver& game, Args args) {
+    if (args.words.empty()) return Solve(game);
+    struct Limit {
+        Driver& game;
+        ~Limit() { game.tapsAllowed = -1; }
+    } limit{game};
+    game.tapsAllowed = std::max(0, args.Integer(0));
+    try {
+        Solve(game);
+    } catch (const OutOfTaps&) {
+    }
+}
+
 std::vector<std::pair<std::string_view, int>> GameState() {
     return {
         {"screen", static_cast<int>(example.gameStatus)},
@@ -103,11 +117,6 @@ void OpenPanel(Driver& game, Args args) {
     game.Step(3);
 }
 
-void SolvePuzzle(Driver& game, Args args) {
-    if (args.words.size() > 1) throw DriveError("solve takes at most one number");
-    Solve(game, args.words.empty() ? kEveryMove : args.Integer(0));
-}
-
 constexpr int kAnyCount = -1;
 
 struct Command {
@@ -133,7 +142,7 @@ constexpr Command kCommands[] = {
     {"open", 2, [](Driver& game, Args args) { OpenPuzzle(game, ToPack(args.Integer(0)), args.Integer(1)); }},
     {"popup", 1, [](Driver& game, Args args) { OpenPopup(game, args.Integer(0)); }},
     {"panel", kAnyCount, OpenPanel},
-    {"solve", kAnyCount, SolvePuzzle},
+    {"solve", kAnyCount, SolveWithin},
     {"dismiss", 0, [](Driver& game, Args) { Dismiss(game); }},
 };
 

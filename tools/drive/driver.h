@@ -19,6 +19,9 @@ struct DriveError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+// Thrown by a tap or drag beyond Driver::tapsAllowed.
+struct OutOfTaps {};
+
 struct DriveOptions {
     int width = 768;
     int height = 1024;
@@ -61,6 +64,9 @@ public:
     void Shot(const std::string& path);
 
     engine::Runtime& runtime() { return *runtime_; }
+
+    // While not negative, how many more taps and drags may start; a script's "solve 12" stops after twelve.
+    int tapsAllowed = -1;
 
 private:
     std::unique_ptr<engine::Runtime> runtime_;

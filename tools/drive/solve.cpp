@@ -2,10 +2,10 @@
 #include "drive/solvers/solvers.h"
 #include "game/example.h"
 
-void Solve(Driver& driver, int most) {
-    if (packState.puzzleplaying == Packs::JIGSAW) return SolveJigsaw(driver, most);
+void Solve(Driver& driver) {
+    if (packState.puzzleplaying == Packs::JIGSAW) return SolveJigsaw(driver);
     if (example.gameStatus != Screen::PLAYING_GAME) throw DriveError("no puzzle is open");
-    if (packState.puzzleplaying == Packs::CROSSWORDCLIMBER) return SolveClimber(driver, most);
+    if (packState.puzzleplaying == Packs::CROSSWORDCLIMBER) return SolveClimber(driver);
     switch (ActiveFamily()) {
         case PackFamily::Codewords: return SolveCodewords(driver);
         case PackFamily::Cryptograms: return SolveCryptogram(driver);

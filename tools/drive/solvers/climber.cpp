@@ -39,9 +39,8 @@ void AnswerClimberClue(Driver& driver) {
     driver.WaitUntil([] { return !Grid::IsClimberMoving(); }, "the climb to the next clue");
 }
 
-void SolveClimber(Driver& driver, int most) {
-    const int last = most == kEveryMove ? 0 : std::max(PlayerProgress::CrosswordClimberClueOn - most + 1, 0);
-    for (int clue = PlayerProgress::CrosswordClimberClueOn; clue >= last; --clue) {
+void SolveClimber(Driver& driver) {
+    for (int clue = PlayerProgress::CrosswordClimberClueOn; clue >= 0; --clue) {
         if (PlayerProgress::CrosswordClimberClueOn != clue) throw DriveError("the climber refused an answer");
         AnswerClimberClue(driver);
     }

@@ -15,10 +15,8 @@ void DragJigsawPiece(Driver& driver, Vec2 blocksOff) {
     driver.Wait(0.3f);
 }
 
-void SolveJigsaw(Driver& driver, int most) {
-    const std::size_t inTray = jigsaw.whatsinthetray.size();
-    const std::size_t left = most == kEveryMove ? 0 : inTray - std::min<std::size_t>(most, inTray);
-    for (std::size_t waiting = inTray; waiting > left; --waiting) {
+void SolveJigsaw(Driver& driver) {
+    for (std::size_t waiting = jigsaw.whatsinthetray.size(); waiting > 0; --waiting) {
         Dismiss(driver);
         DragJigsawPiece(driver);
         if (jigsaw.whatsinthetray.size() == waiting) throw DriveError("the jigsaw refused a piece");

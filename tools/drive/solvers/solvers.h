@@ -11,7 +11,7 @@ void SolveCryptogram(Driver& driver);
 void SolveQuotefall(Driver& driver);
 void SolveWordSlide(Driver& driver);
 void SolveSevenWords(Driver& driver);
-// Climbs to the top, or answers `most` clues on the way.
-void SolveClimber(Driver& driver, int most);
-// Places every piece in the tray, or the first `most` of them.
-void SolveJigsaw(Driver& driver, int most);
+// Climbs to the top.
+void SolveClimber(Driver& driver);
+// Places every piece in the tray.
+void SolveJigsaw(Driver& driver);
