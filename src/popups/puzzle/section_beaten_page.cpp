@@ -137,6 +137,8 @@ void ShowModeRows() {
         grid.delaytoshowstreakandmedal = 0.05f;
 }
 
+// A short result leaves room in the full box, which the cup fills. The themed crossword's texts, the missing
+// letters' line and the fact's last line stand where they leave the cup and the continue button clear.
 bool FillsTheBox() {
     const Packs pack = packState.puzzleplaying;
     return pack == Packs::OLDDAILYDIAMOND || pack == Packs::FOTD ||
