@@ -33,14 +33,16 @@ constexpr int kSecondsPerTick = 5;
 constexpr int kCoinsPerToast = 5;
 constexpr int kStandInTarget = 20;
 
-// One side of the giant crossword's map.
+// One side of the giant crossword's map. Whether a completed section touches it is judged by the section's
+// number alone, whatever pack it came from, so a high number from a larger map still reaches the bottom row
+// and the columns; the recount itself always reads the giant crossword.
 struct Edge {
     int firstSection = 0;
     int stride = 1;
 
     bool Holds(int section) const {
-        const int offset = section - firstSection;
-        return offset >= 0 && offset % stride == 0 && offset / stride < kMapSide;
+        if (stride == kMapSide) return section % kMapSide == firstSection;
+        return firstSection == 0 ? section < kMapSide : section >= firstSection;
     }
 
     int CountCompleted() const {
