@@ -127,6 +127,12 @@ bool CountsARun(questType type) {
     return type == FINDXHORIZONTALINAROW || type == FINDXVERTICALINAROW || type == FINDXYLETTERINAROW;
 }
 
+// The quests that count one for each event of their own type; word and play-time quests count otherwise.
+bool CountsEvents(questType type) {
+    return type == COMPLETETHEMEDSECTION || type == FINDATROPHY || type == USEREMOVELETTERS ||
+           type == USEREVEALALETTER;
+}
+
 void ApplyEvent(int quest, questType event) {
     const questType type = quests.questdata[quest].type;
     if (const auto edge = EdgeOf(type)) {
@@ -137,7 +143,7 @@ void ApplyEvent(int quest, questType event) {
     } else if (type == event && type == EARNXCOINS) {
         const int total = ProgressOf(quest) + progress::lastCoinsReward;
         AdvanceTo(quest, total, total % kCoinsPerToast == 0);
-    } else if (type == event) {
+    } else if (type == event && CountsEvents(type)) {
         AdvanceByOne(quest);
     }
 }
