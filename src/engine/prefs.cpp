@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <unordered_map>
 
 #include "engine/file_descriptor.h"
@@ -26,6 +27,11 @@ struct KeyHash : std::hash<std::string_view> {
 // Deleted keys stay in the map without a value, so that pointers to entries remain good.
 using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
+struct Loaded {
+    Entries entries;
+    std::unique_ptr<PrefDatabase> database;
+};
+
 struct Store {
     Entries entries;
     std::vector<Entries::value_type*> pending;
@@ -33,6 +39,9 @@ struct Store {
     std::unique_ptr<PrefDatabase> database;
     bool syncWanted = false;
     bool failing = false;
+    // A store that is being read on another thread, and its path.
+    std::future<Loaded> opening;
+    std::string openingPath;
 } store;
 
 template <typename T>
@@ -57,13 +66,18 @@ void Lock(const std::string& folder) {
     }
 }
 
-void Load(const std::string& path) {
-    store.entries.clear();
-    auto database = std::make_unique<PrefDatabase>(path);
-    store.entries.reserve(database->Count());
-    database->ReadAll(
-        [](std::string_view key, PrefValue value) { store.entries.emplace(key, Entry{std::move(value)}); });
-    store.database = std::move(database);
+// Touches nothing but its own result, so that it can run on another thread.
+Loaded Read(const std::string& path) {
+    Loaded loaded{.database = std::make_unique<PrefDatabase>(path)};
+    loaded.entries.reserve(loaded.database->Count());
+    loaded.database->ReadAll(
+        [&](std::string_view key, PrefValue value) { loaded.entries.emplace(key, Entry{std::move(value)}); });
+    return loaded;
+}
+
+void Take(Loaded loaded) {
+    store.entries = std::move(loaded.entries);
+    store.database = std::move(loaded.database);
 }
 
 void SetAside(const std::string& path) {
@@ -121,17 +135,27 @@ void Flush() {
 }
 
 OpenResult Open(const std::string& folder) {
+    BeginOpening(folder);
+    return FinishOpening();
+}
+
+void BeginOpening(const std::string& folder) {
     Close();
     Lock(folder);
-    const std::string path = folder + "/preferences.sqlite";
+    store.openingPath = folder + "/preferences.sqlite";
+    store.opening = std::async(std::launch::async, Read, store.openingPath);
+}
+
+OpenResult FinishOpening() {
+    const std::string path = std::exchange(store.openingPath, {});
     try {
-        Load(path);
+        Take(store.opening.get());
         return OpenResult::Opened;
     } catch (const DatabaseError& failure) {
         if (!failure.damaged) throw std::runtime_error("cannot open " + path + ": " + failure.what());
     }
     SetAside(path);
-    Load(path);
+    Take(Read(path));
     return OpenResult::SetAsideUnreadable;
 }
 
@@ -155,6 +179,7 @@ void Commit() {
 }
 
 void Close() {
+    if (store.opening.valid()) store.opening.wait();
     Flush();
     Commit();
     store.database.reset();

@@ -32,6 +32,10 @@ enum class OpenResult { Opened, SetAsideUnreadable };
 // Loads the store of a folder. An unreadable one is moved aside and a new one begun. Throws when the folder
 // cannot be written or another process has it open.
 OpenResult Open(const std::string& folder);
+// Open in two halves: the first locks the folder, and throws as Open does, then reads the store on another
+// thread while the caller does other work; the second waits for it. No key may be used in between.
+void BeginOpening(const std::string& folder);
+OpenResult FinishOpening();
 // Writes the pending changes. After a failure they stay pending for the next call.
 void Commit();
 // Commits, syncs and forgets every key.

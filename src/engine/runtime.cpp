@@ -105,7 +105,8 @@ Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>
     LoadSettings(DataFolder() + "/settings.json");
     if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
     UsePersistentFolder(options.persistentFolder);
-    const prefs::OpenResult opened = prefs::Open(PersistentFolder());
+    // Nothing below reads a key before the store is in, so it is read while the window opens.
+    prefs::BeginOpening(PersistentFolder());
 
     ResetClock();
     if (options.simulatedClock) SimulateWallClock(*options.simulatedClock);
@@ -123,7 +124,7 @@ Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>
         state_->renderer.emplace();
         OpenAudioDevice();
     }
-    if (opened == prefs::OpenResult::SetAsideUnreadable) {
+    if (prefs::FinishOpening() == prefs::OpenResult::SetAsideUnreadable) {
         state_->notice.emplace("Saved game",
                                "Your saved game could not be read, so a new one has been started. "
                                "The old file has been kept in " +
