@@ -20,6 +20,14 @@ constexpr float kFadedOutX = 295;
 constexpr float kFadeWidth = 50;
 constexpr float kTitleFadedOutX = 160;
 
+int DTCPuzzleAfter(int first, int day) {
+    return first >= 0 && first + day < TextDataCreator::comp().NumberOfDTCPuzzles ? first + day : -1;
+}
+
+int FirstDTCPuzzleOf(DiaryMonth month) {
+    return TextDataCreator::GETDTCPuzzleForThisDate(1, month.month(), month.year());
+}
+
 DaySprites BuildDay(const Nui::Builder& ui, int page, int day) {
     const std::string suffix = fmt::format("{}{}", page, day);
     DaySprites cell;
@@ -54,6 +62,8 @@ void LayOutMonth(MonthSprites& page, DiaryMonth month) {
     Show(page.monthcontainer);
     page.monthtext->SetText(GetMonthString(month.year(), month.month()));
     const int firstColumn = month.Date(0).weekdayFromMonday();
+    // Finding a date's puzzle searches all of them, so it is done once for the month.
+    const int firstDTCPuzzle = FirstDTCPuzzleOf(month);
     for (int day = 0; day < std::ssize(page.days); ++day) {
         DaySprites& cell = page.days[day];
         cell.medalwiggle = cell.medalwiggledelay = 0;
@@ -69,7 +79,7 @@ void LayOutMonth(MonthSprites& page, DiaryMonth month) {
         cell.trophy1->SetHidden(status == 0);
         cell.trophy1->SetTextureIndex(TierOf(status));
 
-        cell.whichDTCpuzzle = DTCPuzzleOfDay(month, day);
+        cell.whichDTCpuzzle = DTCPuzzleAfter(firstDTCPuzzle, day);
         cell.DTCdot->SetHidden(cell.whichDTCpuzzle < 0);
         cell.DTCdot->SetTextureIndex(PlayerProgress::StatusOf(Packs::DTC, cell.whichDTCpuzzle));
     }
@@ -160,8 +170,7 @@ std::string GetMonthString(int whichyear, int whichmonth) {
 }
 
 int DTCPuzzleOfDay(DiaryMonth month, int day) {
-    const int first = TextDataCreator::GETDTCPuzzleForThisDate(1, month.month(), month.year());
-    return first >= 0 && first + day < TextDataCreator::comp().NumberOfDTCPuzzles ? first + day : -1;
+    return DTCPuzzleAfter(FirstDTCPuzzleOf(month), day);
 }
 
 }  // namespace Popup
