@@ -114,6 +114,12 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrame) {
     Step(2);
     EXPECT_EQ(TakeTrace(), "a:update b:update c:update b:destroy a:destroy c:update ");
     EXPECT_FALSE(child);
+
+    const Handle<Probe> lone = &Node::Create("lone").Add<Probe>("d");
+    lone->Destroy();
+    EXPECT_TRUE(lone);
+    Step();
+    EXPECT_FALSE(lone);
 }
 
 TEST_F(Scene, LoadingSparesOnlyKeptNodesAndAdditiveScenesComeAndGo) {
@@ -127,11 +133,15 @@ TEST_F(Scene, LoadingSparesOnlyKeptNodesAndAdditiveScenesComeAndGo) {
         return found;
     };
 
+    std::vector<std::string> loaded;
+    scenes::Loaded().Subscribe(
+        [&](const std::string& name) { loaded.push_back(name + ":" + scenes::CurrentName()); });
     scenes::Load("main");
     const auto loading = scenes::LoadAdditive("page");
     EXPECT_FALSE(loading->isDone);
     Step();
     EXPECT_TRUE(loading->isDone);
+    EXPECT_THAT(loaded, ElementsAre("main:main", "page:main"));
     Node::Create("later");
     EXPECT_THAT(names(), ElementsAre("kept", "main", "page", "later"));
     scenes::Unload("page");
