@@ -207,6 +207,27 @@ TEST_F(GameTest, OneWordPuzzlesKeepTheirGivenLettersWhenSelectedAgain) {
     });
 }
 
+// Both open from the map view. The fact of the day's row comes from the first section's place, far to the
+// left, as a crossword's section does; missing letters' row grows where it stands, near the middle.
+TEST_F(GameTest, OnlyTheFactOfTheDaysRowComesFromTheMap) {
+    Play([](Driver& game) {
+        for (const Packs mode : {Packs::FOTD, Packs::MISSINGLETTERS}) {
+            OpenQuietly(game, mode, 0);
+            Grid::setViewMode(1, 1);
+            Grid::ProcessLetterSprites();
+            const float onMap = Grid::SquareContainer().localPosition().x;
+            Grid::setViewMode(0, 0);
+            Grid::ProcessLetterSprites();
+
+            if (mode == Packs::FOTD) {
+                EXPECT_LT(onMap, -250);
+            } else {
+                EXPECT_GT(onMap, -50);
+            }
+        }
+    });
+}
+
 TEST_F(GameTest, EveryCrypticClueFitsTheTwoLinesAboveTheTiles) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::BRITISHCRYPTICS1, 0);
