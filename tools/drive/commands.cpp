@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/event_state.h"
 #include "data/pack_state.h"
 #include "drive/actions.h"
 #include "engine/application.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "game/example.h"
 #include "popups/popup.h"
+#include "progress/event_progress.h"
 #include "progress/player_progress.h"
 #include "support/devpanel/open_page.h"
 #include "toolkit/live_controls.h"
@@ -40,6 +42,12 @@ struct Arguments {
 
 using Args = const Arguments&;
 
+// Over the single jigsaw and the three jigsaws together.
+int CountPieces(bool (*counts)(piecestatus)) {
+    const auto single = std::ranges::count_if(eventState.PieceStatus, counts);
+    return static_cast<int>(single + std::ranges::count_if(eventState.ThreeJigsawPieceStatus, counts));
+}
+
 // With a number, stops after that many taps, so that a puzzle can be shown half done.
 void SolveWithin(Driver& game, Args args) {
     if (args.words.empty()) return Solve(game);
@@ -64,6 +72,10 @@ std::vector<std::pair<std::string_view, int>> GameState() {
         {"tokens", PlayerProgress::Tokens},
         {"wordsFound", PlayerProgress::NumberOfWordsFound},
         {"sectionsCompleted", PlayerProgress::GetNumberOfSectionsCompleted()},
+        {"climberClue", PlayerProgress::CrosswordClimberClueOn},
+        {"piecesWon", CountPieces([](piecestatus each) { return each != piecestatus::SWITCHED_OFF; })},
+        {"piecesPlaced", CountPieces([](piecestatus each) { return each == piecestatus::LOCKED_ON_BOARD; })},
+        {"jigsawRewardOwed", PlayerProgress::UnpaidJigsawReward},
     };
 }
 

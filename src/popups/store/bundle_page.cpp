@@ -67,6 +67,10 @@ void BuildBundlePanel() {
                                               .frame = "Offer PopUp Button Store.png",
                                               .downColour = Nui::kMidGrey,
                                               .onTap = PressBuy});
+}
+
+void BuildBundleCloseButton() {
+    const Nui::Builder ui = Ui().Under(popup.specialofferbackground);
     popup.specialoffercloseButton = ui.Button({.id = "piggybankcloseButton",
                                                .at = {172, 202},
                                                .frame = "Offer PopUp Close.png",
