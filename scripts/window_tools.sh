@@ -17,7 +17,7 @@ launch() {
     BRIMVAST_VERBOSE=1 "$@" 2>"$scratch/log" &
     pid=$!
     exec {log}<"$scratch/log"
-    while read -r -t 120 -u "$log" line; do
+    while read -r -t 300 -u "$log" line; do
         if [[ $line == *" is up" ]]; then
             cat <&"$log" >>"$scratch/game.log" &
             exec {log}<&-

@@ -228,6 +228,25 @@ TEST_F(GameTest, OnlyTheFactOfTheDaysRowComesFromTheMap) {
     });
 }
 
+TEST_F(GameTest, ATapJustAboveAOneWordRowTakesBackTheLetterUnderIt) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::FOTD, 0);
+        std::vector<int> places;
+        for (const int square : Grid::SelectedSquares()) {
+            if (!Grid::IsSquareSolved(square)) places.push_back(square);
+        }
+        ASSERT_GE(places.size(), 3u);
+        Type(game, Pool().substr(0, 2));
+        ASSERT_NE(grid.answergiven[places[1]], Grid::kEmptyPlace);
+
+        const VkSprite* back = grid.tile[places[1]].textback;
+        const engine::Camera& camera = example.gridFontRenderer->renderingCamera()->camera();
+        game.Tap(camera.WorldToScreen(Vec2(back->node().ToWorld(Vec3(Vec2(0, 0.85f) * back->size, 0)))));
+        EXPECT_EQ(grid.answergiven[places[1]], Grid::kEmptyPlace);
+        EXPECT_NE(grid.answergiven[places[0]], Grid::kEmptyPlace) << "the rest of the word stays";
+    });
+}
+
 TEST_F(GameTest, EveryCrypticClueFitsTheTwoLinesAboveTheTiles) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::BRITISHCRYPTICS1, 0);

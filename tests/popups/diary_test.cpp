@@ -1,4 +1,5 @@
 #include "data/text_data_creator.h"
+#include "data/text_handler.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "popups/daily_test.h"
@@ -169,6 +170,28 @@ TEST_F(DiaryTest, AnUpgradeRaisesTheChosenDayWhateverIsPressed) {
         EXPECT_EQ(GetDiaryDailyStatus(DateTime(2026, 12, 5)), 6) << "closing the diary calls the upgrade off";
         EXPECT_EQ(RainbowMedalsOwned, 1);
     });
+}
+
+TEST_F(DiaryTest, TheLastRainbowMedalLeavesThePanelSayingWhatIsLeft) {
+    struct Case {
+        int status;
+        int upgraded;
+        std::string_view says;
+    };
+    for (const auto& [status, upgraded, says] :
+         {Case{2, 3, "rainbowsneededmess"}, Case{7, 9, "alreadygoldmess"}}) {
+        Play([&](Driver& game) {
+            SetRainbowMedalsOwned(1);
+            OpenDiary(game, 5, status);
+            TapDay(game, 5);
+            TapWhenShown(game, popup.diarysingledaymedalupgradebutton);
+            Skip(game, 3);
+            EXPECT_EQ(GetDiaryDailyStatus(DateTime(2026, 12, 5)), upgraded);
+            EXPECT_EQ(RainbowMedalsOwned, 0);
+            EXPECT_EQ(popup.diarysingledayupgradeformulatext->text(), TextHandler::GetString(says)) << status;
+            EXPECT_FALSE(popup.diarysingledaymedalupgradebutton->touchable());
+        });
+    }
 }
 
 TEST_F(DiaryTest, APrizeIsPaidOnceWheneverTheDiaryIsLeft) {

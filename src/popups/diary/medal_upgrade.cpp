@@ -95,6 +95,8 @@ void FinishUpgrade(int newStatus) {
     PlayerProgress::ForceDiaryDailyStatus(date, newStatus);
     PlayerProgress::SetRainbowMedalsOwned(RainbowMedalsOwned - 1);
     StopMedalUpgrade();
+    // The panel reads as it will when the day is opened again: a day made gold says so, even when that took
+    // the last rainbow medal.
     Popup2::DisplaySingleDayDiaryMedalUpgradePopup(date.day() - 1);
     if (DiaryMonth::Of(date.year(), date.month()) == DiaryMonth::Current())
         SwitchOnASingleMedalSwarm(date.day() - 1);
