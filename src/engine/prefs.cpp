@@ -134,16 +134,25 @@ void Flush() {
     store.syncWanted = true;
 }
 
+namespace {
+
+void Begin(const std::string& folder, std::launch when) {
+    Close();
+    Lock(folder);
+    store.openingPath = folder + "/preferences.sqlite";
+    store.opening = std::async(when, Read, store.openingPath);
+}
+
+}  // namespace
+
+// Deferred, the store is read on this thread when FinishOpening asks for it.
 OpenResult Open(const std::string& folder) {
-    BeginOpening(folder);
+    Begin(folder, std::launch::deferred);
     return FinishOpening();
 }
 
 void BeginOpening(const std::string& folder) {
-    Close();
-    Lock(folder);
-    store.openingPath = folder + "/preferences.sqlite";
-    store.opening = std::async(std::launch::async, Read, store.openingPath);
+    Begin(folder, std::launch::async);
 }
 
 OpenResult FinishOpening() {
