@@ -62,6 +62,9 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
 
+    // Called after every frame, once that frame's saved keys have been written.
+    std::function<void()> afterEachFrame;
+
 private:
     std::unique_ptr<engine::Runtime> runtime_;
     bool draws_ = false;
