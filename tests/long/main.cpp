@@ -18,11 +18,12 @@ int main(int argc, char** argv) {
 
     commandLine.add_subcommand("count", "Print how many puzzles each pack holds");
 
-    int days = 365, mostADay = 1000;
+    Newcomer player;
     auto* newcomer = commandLine.add_subcommand(
         "newcomer", "Play as a new player who never pays, until every family opens");
-    newcomer->add_option("--days", days, "Give up after this many days");
-    newcomer->add_option("--most", mostADay, "Solve at most this many puzzles of a family in a day");
+    newcomer->add_option("--days", player.days, "Give up after this many days");
+    newcomer->add_option("--most", player.mostADay, "Solve at most this many puzzles of a family in a day");
+    newcomer->add_option("--families", player.families, "Stop once this many families have opened");
 
     int seed = 1, frames = 10'000;
     bool advanced = false;
@@ -36,13 +37,22 @@ int main(int argc, char** argv) {
     killing->add_option("--kills", kills);
     killing->add_option("--seed", seed);
 
+    std::string linkFile;
+    int mutations = 0;
+    auto* links =
+        commandLine.add_subcommand("links", "Open the game by links, and follow them while it runs");
+    links->add_option("FILE", linkFile, "Links, one a line")->required();
+    links->add_option("--changes", mutations, "Also this many random changes of them");
+    links->add_option("--seed", seed);
+
     CLI11_PARSE(commandLine, argc, argv);
     range.pack = ToPack(pack);
     bool passed = false;
     if (puzzles->parsed()) passed = SolvePuzzles(range);
     if (commandLine.got_subcommand("count")) passed = CountPuzzles();
-    if (newcomer->parsed()) passed = PlayAsNewcomer(days, mostADay);
+    if (newcomer->parsed()) passed = PlayAsNewcomer(player);
     if (monkey->parsed()) passed = PlayMonkey(seed, frames, advanced);
+    if (links->parsed()) passed = FollowLinks(linkFile, mutations, seed);
     if (killing->parsed()) passed = KillAndRestart(kills, seed);
     return passed ? 0 : 1;
 }

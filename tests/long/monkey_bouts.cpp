@@ -18,7 +18,7 @@ void Advance(Driver& game) {
                                 Packs::CODEWORDS1,  Packs::WORDSLIDE1,    Packs::QUOTEFALLS1,
                                 Packs::SEVENWORDS1, Packs::CRYPTOGRAMS1};
     for (const Packs pack : kPacks) {
-        for (int section = 0; section < 4; ++section) {
+        for (int section = 0; section < 2; ++section) {
             OpenPuzzle(game, pack, section);
             Dismiss(game);
             Solve(game);

@@ -142,18 +142,18 @@ void NoteOpenings(OpeningDays& days, int day) {
     }
 }
 
-bool AllOpen(const OpeningDays& days) {
-    return std::ranges::all_of(days, [](int day) { return day > 0; });
+int OpenCount(const OpeningDays& days) {
+    return static_cast<int>(std::ranges::count_if(days, [](int day) { return day > 0; }));
 }
 
-// Plays one puzzle of each open family in turn, strip order, until none can go on or `mostADay` of each
-// have been played.
-void PlayADay(Driver& game, OpeningDays& days, int day, int& puzzles, int mostADay) {
+// Plays one puzzle of each open family in turn, in strip order, until none can go on or each has had its
+// share.
+void PlayADay(Driver& game, OpeningDays& days, int day, int& puzzles, const Newcomer& newcomer) {
     game.Wait(4);
     AwaitSettled(game);
     NoteOpenings(days, day);
     std::array<bool, kFamilies> stuck{};
-    for (int round = 0; round < mostADay; ++round) {
+    for (int round = 0; round < newcomer.mostADay; ++round) {
         bool played = false;
         for (const PackFamilyInfo& family : packFamilies) {
             const int index = static_cast<int>(family.family);
@@ -165,7 +165,7 @@ void PlayADay(Driver& game, OpeningDays& days, int day, int& puzzles, int mostAD
             played = true;
             ++puzzles;
             NoteOpenings(days, day);
-            if (AllOpen(days)) return;
+            if (OpenCount(days) >= newcomer.families) return;
         }
         if (!played) return;
     }
@@ -173,7 +173,7 @@ void PlayADay(Driver& game, OpeningDays& days, int day, int& puzzles, int mostAD
 
 }  // namespace
 
-bool PlayAsNewcomer(int days, int mostADay) {
+bool PlayAsNewcomer(const Newcomer& newcomer) {
     const engine::TempFolder folder;
     DriveOptions options{.dataFolder = folder.path()};
     const engine::DateTime first = options.clock;
@@ -181,10 +181,10 @@ bool PlayAsNewcomer(int days, int mostADay) {
         *new (mmap(nullptr, sizeof(Diary), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Diary;
     OpeningDays& opened = diary.openedOn;
     int& puzzles = diary.puzzles;
-    for (int day = 1; day <= days && !AllOpen(opened); ++day) {
+    for (int day = 1; day <= newcomer.days && OpenCount(opened) < newcomer.families; ++day) {
         options.clock = first.AddSeconds((day - 1) * 24 * 3600);
         if (!Launch(options, [&](Driver& game) {
-                PlayADay(game, opened, day, puzzles, mostADay);
+                PlayADay(game, opened, day, puzzles, newcomer);
                 const auto open = std::ranges::count_if(opened, [](int on) { return on > 0; });
                 fmt::print("day {}: {} puzzles solved in all, {} of {} families open, {} tokens, {} coins\n",
                            day, puzzles, open, kFamilies, PlayerProgress::Tokens, PlayerProgress::Coins);
@@ -196,8 +196,8 @@ bool PlayAsNewcomer(int days, int mostADay) {
         if (opened[family] > 0) {
             fmt::print("{} opened on day {}\n", kFamilyNames[family], opened[family]);
         } else {
-            fmt::print("{} were still shut after {} days\n", kFamilyNames[family], days);
+            fmt::print("{} were still shut\n", kFamilyNames[family]);
         }
     }
-    return AllOpen(opened);
+    return OpenCount(opened) >= newcomer.families;
 }

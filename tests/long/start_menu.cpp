@@ -1,8 +1,12 @@
 #include "long/start_menu.h"
 
+#include <fmt/core.h>
+
 #include "drive/actions.h"
+#include "engine/ui/canvas.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
+#include "play/grid.h"
 #include "play/titles.h"
 #include "popups/popup.h"
 
@@ -31,7 +35,10 @@ void ReturnToStartMenu(Driver& game) {
     for (int move = 0; move < kMostMoves; ++move) {
         game.Wait(0.5f);
         if (IsOnStartMenu()) return;
-        if (IsWaitingOn(popupid::MAIN_GAME_PAUSE)) {
+        // An outside page, such as help, lies over everything.
+        if (engine::ui::IsModalShown()) {
+            Dismiss(game);
+        } else if (IsWaitingOn(popupid::MAIN_GAME_PAUSE)) {
             game.Tap(popup.popupButton[kMainMenuButton]);
         } else if (IsWaitingOn(popupid::MAIN_MENU_RETURN)) {
             game.Tap(popup.popupButton[kYesButton]);
@@ -43,5 +50,8 @@ void ReturnToStartMenu(Driver& game) {
             game.Back();
         }
     }
-    throw DriveError("the start menu was out of reach");
+    throw DriveError(
+        fmt::format("the start menu was out of reach from screen {}, view {}, popup {} at status {}, page {}",
+                    static_cast<int>(example.gameStatus), grid.viewMode, static_cast<int>(popup.popupID),
+                    static_cast<int>(popup.popupStatus), static_cast<int>(Popup::TopPage())));
 }
