@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 scripts/build.sh
 [ -f build/sanitize/build.ninja ] || cmake --preset sanitize
-ASAN_OPTIONS=detect_leaks=0 ninja -C build/sanitize brimvast-plays
+ASAN_OPTIONS=detect_leaks=0 ninja -C build/sanitize brimvast-plays brimvast-fuzz-game_tables
 [ -f build/fuzz/build.ninja ] || cmake --preset fuzz
 ninja -C build/fuzz fuzzers
 

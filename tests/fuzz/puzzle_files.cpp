@@ -1,5 +1,5 @@
-// The puzzle files of every family, the configuration table and the text table, as shipped files or bundle
-// entries would bring them.
+// The puzzle files of every family, the configuration and text tables and the shop catalogue, as shipped
+// files or bundle entries would bring them.
 #include <array>
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/files.h"
 #include "engine/temp_folder.h"
 #include "fuzz/fuzz_input.h"
+#include "progress/exchange.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Loader {
     std::function<void()> load;
 };
 
-const std::array<Loader, 16> kLoaders{{
+const std::array<Loader, 17> kLoaders{{
     {"pack", [] { setupRaruriz("pack", Packs::RARURIZ3); }},
     {"pack", [] { setupNEWDailyDiamondPuzzles("pack", Packs::DAILYDIAMOND2); }},
     {"pack", [] { setupTowerPuzzles("pack", Packs::TOWER4); }},
@@ -36,6 +37,7 @@ const std::array<Loader, 16> kLoaders{{
     {"ZEVK_FactOfTheDay", setupFactOfTheDayPuzzles},
     {"ZEVK_MissingLetters", setupMissingLettersPuzzles},
     {"ZEVK_CrosswordClimber", setupCrosswordClimberPuzzles},
+    {"", [] {}},
     {"", [] {}},
     {"", [] {}},
 }};
@@ -56,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TextHandler::SetUpTextFile(text, "en");
         TextHandler::GetString("welcomeMess");
         TextHandler::GetToken("a");
+        return 0;
+    }
+    if (choice == 16) {
+        Exchange::m_component->Parse(text);
+        Exchange::m_component->GetCoinsForItemNumber(0);
+        Exchange::m_component->IntegerPriceTier(Exchange::Buy_Coins, 0);
+        Exchange::m_component->ItemName(Exchange::Buy_Tokens, 1, 1);
         return 0;
     }
     engine::SetFolders({}, shipped.path());
