@@ -1,9 +1,11 @@
-# Everything that the game reads at run time.
-add_custom_target(shipped_files)
-add_dependencies(shipped_files assets sounds revision local_data)
+# Everything that the game reads at run time, and the list of it.
+include(cmake/shipped_list.cmake)
+add_dependencies(shipped_list assets sounds revision local_data)
 if(TARGET content)
-    add_dependencies(shipped_files content)
+    add_dependencies(shipped_list content)
 endif()
+add_custom_target(shipped_files)
+add_dependencies(shipped_files shipped_list)
 
 # The game finds these relative to its own program file.
 install(TARGETS brimvast DESTINATION bin)

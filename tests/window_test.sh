@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program in a real window: it draws, answers the mouse and Escape, keeps its folder to itself, and
-# refuses bad input with one line.
+# refuses bad input with one line. Installed, it runs from any folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/window_tools.sh
@@ -60,3 +60,14 @@ await_pixel 400 110 'red < 150' "the veil behind the pause menu"
 kill -TERM "$pid"
 wait "$pid" || fail "the game did not end cleanly"
 if grep -q '^error' "$scratch/game.log"; then fail "the game logged an error"; fi
+
+# Installed, with its desktop entry and icon, it runs from anywhere.
+cmake --install "$bin/.." --prefix "$scratch/prefix" >/dev/null
+for file in share/applications/brimvast.desktop share/icons/hicolor/256x256/apps/brimvast.png; do
+    [[ -s $scratch/prefix/$file ]] || fail "the installation lacks $file"
+done
+bin=$scratch/prefix/bin
+cd /
+launch_game "$scratch/installed"
+await_pixel 130 130 "$sky" "the installed game's start menu"
+stop

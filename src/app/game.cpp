@@ -5,18 +5,34 @@
 #include "app/scenes.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
+#include "engine/text.h"
 #include "game/startup/boot.h"
 #include "platform/local/install.h"
 #include "services/services.h"
 
 namespace app {
+namespace {
 
+std::runtime_error Incomplete(const std::string& missing) {
+    return std::runtime_error("the game's files are incomplete: " + missing + " is missing");
+}
+
+// The list names the files by their folder, "assets/" or "data/", and their path within it.
+std::string Locate(std::string_view listed) {
+    const auto folder = listed.substr(0, listed.find('/'));
+    return (folder == "assets" ? engine::AssetsFolder() : engine::DataFolder()) +
+           std::string(listed.substr(folder.size()));
+}
+
+}  // namespace
+
+// The build lists every file that it ships, so that a missing one stops the game at launch, not as a blank.
 void RequireShippedFiles() {
-    for (const std::string& path :
-         {engine::AssetsFolder() + "/atlases/ui.png", engine::AssetsFolder() + "/fonts/main.png",
-          engine::DataFolder() + "/ZEVK_Text.txt", engine::DataFolder() + "/ZEVK_Puzzle.txt"}) {
-        if (!engine::FileExists(path))
-            throw std::runtime_error("the game's files are incomplete: " + path + " is missing");
+    const std::string list = engine::DataFolder() + "/shipped.txt";
+    const auto names = engine::ReadTextFile(list);
+    if (!names) throw Incomplete(list);
+    for (const std::string_view name : engine::SplitLines(*names)) {
+        if (!name.empty() && !engine::FileExists(Locate(name))) throw Incomplete(Locate(name));
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 
 #include <algorithm>
 
+#include "engine/file_descriptor.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -18,6 +20,25 @@ std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> track(nullptr, Mix_FreeMusic);
 int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
+
+// The sound system's own libraries print a screenful to the terminal when a machine has no sound card, which
+// is no fault: while it lives, standard error goes nowhere.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        if (const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC)); nowhere && saved_) {
+            dup2(nowhere.get(), STDERR_FILENO);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (saved_) dup2(saved_.get(), STDERR_FILENO);
+    }
+
+private:
+    FileDescriptor saved_{fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
+};
 
 }  // namespace
 
@@ -70,7 +91,11 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void OpenAudioDevice() {
-    hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    {
+        const QuietStandardError quiet;
+        hasDevice =
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    }
     if (hasDevice) {
         Mix_AllocateChannels(kEffectChannels);
     } else {

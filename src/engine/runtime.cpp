@@ -21,6 +21,7 @@
 #include "engine/resources.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
+#include "engine/ui/notice.h"
 #include "engine/window.h"
 #include "engine/world.h"
 
@@ -59,6 +60,7 @@ struct Runtime::State {
     std::optional<Renderer> renderer;
     DrawList views, overlays, scratch;
     bool needsRepaint = true;
+    std::optional<ui::Notice> notice;
 
     // Takes the freshly made list in place of `list` when it differs.
     void Adopt(DrawList& list) {
@@ -114,18 +116,18 @@ Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>
     status.launchUrl = options.launchUrl;
     if (options.width > 0) status.width = options.width;
     if (options.height > 0) status.height = options.height;
-    if (options.display != Display::Window) return;
-
-    const Window& window = state_->window.emplace(options.title, options.width, options.height, true);
-    status.width = ToInt(window.pixelSize().x);
-    status.height = ToInt(window.pixelSize().y);
-    state_->renderer.emplace();
-    OpenAudioDevice();
+    if (options.display == Display::Window) {
+        const Window& window = state_->window.emplace(options.title, options.width, options.height, true);
+        status.width = ToInt(window.pixelSize().x);
+        status.height = ToInt(window.pixelSize().y);
+        state_->renderer.emplace();
+        OpenAudioDevice();
+    }
     if (opened == prefs::OpenResult::SetAsideUnreadable) {
-        window.ShowWarning(
-            "Your saved game could not be read, so a new one has been started.\n"
-            "The old file has been kept in " +
-            PersistentFolder());
+        state_->notice.emplace("Saved game",
+                               "Your saved game could not be read, so a new one has been started. "
+                               "The old file has been kept in " +
+                                   PersistentFolder() + ".");
     }
 }
 

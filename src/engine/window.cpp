@@ -184,10 +184,6 @@ void Window::Resize(int width, int height, bool fullScreen) {
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::ShowWarning(const std::string& message) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window_), message.c_str(), window_);
-}
-
 void Window::DescribeGraphics(DeviceFacts& facts) const {
     facts.graphicsName = GraphicsText(GL_RENDERER);
     facts.graphicsVendor = GraphicsText(GL_VENDOR);

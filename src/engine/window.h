@@ -39,7 +39,6 @@ public:
     void Present();
 
     void Resize(int width, int height, bool fullScreen);
-    void ShowWarning(const std::string& message) const;
     void DescribeGraphics(DeviceFacts& facts) const;
 
 private:

@@ -212,7 +212,9 @@ void setUpFlurryAnalyticsEvent(flurryEvent event) {
 }
 
 flurryEvent SectionCompleteEventOf(Packs pack) {
-    if (FamilyOf(pack) == PackFamily::None) return pack == Packs::DTC ? FE_DTC_COMPLETE : kUnassigned;
+    if (pack == Packs::DTC) return FE_DTC_COMPLETE;
+    if (pack == Packs::OLDDAILYDIAMOND) return FE_DAILYDIAMOND_COMPLETE;
+    if (FamilyOf(pack) == PackFamily::None) return kUnassigned;
     const flurryEvent first = kFamilies[static_cast<int>(FamilyOf(pack))].firstComplete;
     return static_cast<flurryEvent>(static_cast<int>(first) + PackSlot(pack));
 }

@@ -17,7 +17,8 @@ enum class flurryEvent {
 // An unassigned code sends nothing.
 void setUpFlurryAnalyticsEvent(flurryEvent event);
 
-// The event for completing a section of a pack or of the daily themed crossword; unassigned for other modes.
+// The event for completing a section of a pack, of the daily themed crossword or of the old daily diamond;
+// unassigned for other modes.
 flurryEvent SectionCompleteEventOf(Packs pack);
 
 std::string GetAnalyticsPackTypeString();

@@ -139,10 +139,7 @@ bool IsSpecialOfferRunning() {
 }
 
 int SpecialOfferSecondsLeft() {
-    // The stamp counts from the start of the year in which the offer was made.
-    const int lastYear = (engine::IsLeapYear(engine::Now().year() - 1) ? 366 : 365) * SecondsPerDay;
-    const int left = SpecialOfferTimeStamp - GetTimeStamp();
-    return std::max(left > lastYear / 2 ? left - lastYear : left, 0);
+    return PlayerProgress::SpecialOfferSecondsLeft();
 }
 
 int SaleSecondsLeft() {

@@ -159,7 +159,7 @@ int findFirstNonCompleteQuestGroup() {
 bool hasPlayerBeatenQuestInSlot(int slot) {
     const int group = findFirstNonCompleteQuestGroup();
     const int quest = group * kSlots + slot;
-    return group == kGroups || IsBeaten(quest) || ProgressOf(quest) == quests.questdata[quest].M1;
+    return group == kGroups || IsBeaten(quest) || ProgressOf(quest) >= quests.questdata[quest].M1;
 }
 
 std::string Describe(int quest, bool asComplete) {

@@ -69,7 +69,7 @@ void ScheduleEndOfSaleAndOffer() {
         if (days < 20 * 365) ScheduleRunOut(days * SecondsPerDay + lastHour->secondOfDay() - SecondOfToday());
     }
     if (Exchange::AreCoinsOnSpecialOffer() || Exchange::AreTokensOnSpecialOffer()) {
-        ScheduleRunOut(SpecialOfferTimeStamp - GetTimeStamp() - SecondsPerHour);
+        ScheduleRunOut(SpecialOfferSecondsLeft() - SecondsPerHour);
     }
 }
 
@@ -80,7 +80,8 @@ void ScheduleFactOfTheDay() {
 
     constexpr int shortestDelay = 30;
     int delay = FactOfTheDayTimeStamp + Minutes(30) - now;
-    if (delay < shortestDelay) delay = Minutes(20);
+    // The stamp restarts each year: a wait longer than the half hour is one that began last year.
+    if (delay < shortestDelay || delay > Minutes(30)) delay = Minutes(20);
     timeofFOTDnotice = now + delay;
     FireAndLogLocalNotifications(delay, TextHandler::GetString("localnotificationFOTDMess") + "  " +
                                             TextDataCreator::getFOTDQuestion());

@@ -1,6 +1,10 @@
 #include "progress/offers.h"
 
+#include <algorithm>
+
 #include "data/config_handler.h"
+#include "engine/clock.h"
+#include "engine/date_time.h"
 #include "progress/time_values.h"
 
 namespace PlayerProgress {
@@ -23,6 +27,12 @@ void SetupSaleIfRequired() {
 
 void SetSpecialOfferTimeStamp(int seconds) {
     StoreSetting(SpecialOfferTimeStamp, GetTimeStamp() + seconds);
+}
+
+int SpecialOfferSecondsLeft() {
+    const int lastYear = (engine::IsLeapYear(engine::Now().year() - 1) ? 366 : 365) * SecondsPerDay;
+    const int left = SpecialOfferTimeStamp - GetTimeStamp();
+    return std::max(left > lastYear / 2 ? left - lastYear : left, 0);
 }
 
 void SwitchOffSpecialOffer() {

@@ -56,6 +56,9 @@ inline int wendrakeUserHasEngaged = 0;
 void SetupSaleIfRequired();
 // The running offer ends this many seconds from now.
 void SetSpecialOfferTimeStamp(int seconds);
+// Seconds until the running offer ends, 0 once it has. The stamp counts from the start of the year in which
+// the offer was made, so an offer made before New Year is measured against that year's length.
+int SpecialOfferSecondsLeft();
 void SwitchOffSpecialOffer();
 // Each records today.
 void SetSpecialOffer1LastDateOffered();

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "assetgen/atlas.h"
 #include "assetgen/font.h"
@@ -98,3 +103,105 @@ TEST(Font, CapitalsSitWhereTheLayoutsExpectThem) {
 
 }  // namespace
 }  // namespace assetgen
+
+// The code names frames and sounds by strings, so a typo or a frame left out of a table would only show when
+// that screen is drawn. This reads every such string in the sources and looks for what it names in the build.
+std::string SourceText() {
+    std::string text;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SOURCE_DIR)) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ifstream file(entry.path());
+        text.append(std::istreambuf_iterator<char>(file), {});
+    }
+    return text;
+}
+
+std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
+        found.push_back((*match)[1]);
+    return found;
+}
+
+TEST(Shipped, EveryFrameThatTheCodeNamesIsDrawn) {
+    std::string frames;
+    for (const auto& entry : std::filesystem::directory_iterator(BUILT_ASSETS "/atlases")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        const nlohmann::json description = nlohmann::json::parse(file);
+        for (const auto& [name, frame] : description.at("frames").items()) frames += name + '\n';
+    }
+    ASSERT_FALSE(frames.empty());
+    const auto literals = Matches(SourceText(), std::regex(R"re("([^"/\\\n]+\.png)")re"));
+    ASSERT_GT(literals.size(), 200u);
+    for (const std::string& literal : literals) {
+        // A name made with fmt has {} where it varies; a name that starts in lower case may end another.
+        std::string pattern = std::regex_replace(literal, std::regex(R"(\{[^}]*\})"), "\x01");
+        pattern = std::regex_replace(pattern, std::regex(R"([.^$|()\[\]*+?\\])"), "\\$&");
+        pattern = std::regex_replace(pattern, std::regex("\x01"), "[^\n]+");
+        const bool ending =
+            std::islower(static_cast<unsigned char>(literal[0])) && literal.find(' ') == std::string::npos;
+        EXPECT_TRUE(std::regex_search(
+            frames, std::regex((ending ? "[^\n]*" : "^") + pattern + "$", std::regex::multiline)))
+            << literal;
+    }
+}
+
+TEST(Shipped, EverySoundThatTheCodeNamesIsRendered) {
+    const std::string source = SourceText();
+    const std::regex lists(R"re(ClipPlayer::Create\(\s*"(\w+)",\s*\{([^}]*)\})re");
+    std::vector<std::string> listed;
+    for (std::sregex_iterator list(source.begin(), source.end(), lists), end; list != end; ++list) {
+        const std::string folder = (*list)[1], names = (*list)[2];
+        for (const std::string& name : Matches(names, std::regex(R"re("(\w+)")re"))) {
+            const std::filesystem::path stem = std::filesystem::path(BUILT_ASSETS) / folder / name;
+            EXPECT_TRUE(std::filesystem::exists(stem.string() + ".wav") ||
+                        std::filesystem::exists(stem.string() + ".ogg"))
+                << stem;
+            listed.push_back(name);
+        }
+    }
+    EXPECT_EQ(listed.size(), 18u) << "sixteen effects and two tracks";
+    for (const std::string& played : Matches(source, std::regex(R"re(Sfx::Play\("(\w+)")re"))) {
+        EXPECT_TRUE(std::ranges::any_of(listed, [&](const std::string& name) {
+            return name.starts_with(played);
+        })) << played;
+    }
+}
+
+struct Level {
+    double rmsDb = 0;
+    double peakDb = 0;
+    int edge = 0;
+};
+
+// Of a 16-bit stereo WAV as the sound tool writes it: a 44-byte header, then the samples.
+Level LevelOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::vector<int16_t> samples((bytes.size() - 44) / 2);
+    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    double power = 0;
+    int peak = 0;
+    for (const int16_t sample : samples) {
+        power += static_cast<double>(sample) * sample;
+        peak = std::max(peak, std::abs(int{sample}));
+    }
+    const auto decibels = [](double level) { return 20 * std::log10(level / INT16_MAX); };
+    return {decibels(std::sqrt(power / samples.size())), decibels(peak),
+            std::max({std::abs(int{samples[0]}), std::abs(int{samples[1]}), std::abs(int{samples.end()[-1]}),
+                      std::abs(int{samples.end()[-2]})})};
+}
+
+TEST(Shipped, EffectsAreEvenlyLoudAndNeitherClipNorClick) {
+    std::vector<double> loudness;
+    for (const auto& entry : std::filesystem::directory_iterator(BUILT_ASSETS "/sounds")) {
+        const Level level = LevelOf(entry.path());
+        EXPECT_LT(level.peakDb, -3) << entry.path();
+        EXPECT_LT(level.edge, 64) << entry.path() << " starts or ends with a step";
+        loudness.push_back(level.rmsDb);
+    }
+    ASSERT_EQ(loudness.size(), 16u);
+    EXPECT_LT(std::ranges::max(loudness) - std::ranges::min(loudness), 6);
+}

@@ -32,7 +32,7 @@ TEST_F(EventTest, AnEventIsComingRunningAndRecentToTheSecond) {
             EXPECT_EQ(ThreeJigsawEvent::IsThereAnActiveThreeJigsawEvent(), each.running);
             EXPECT_EQ(ThreeJigsawEvent::IsThereARecentlyExpiredEvent(), each.recent);
         }
-        EXPECT_EQ(Events::GetTimeLeftStringFromActiveEvent(true, false), "Finished");
+        EXPECT_EQ(Events::GetTimeLeftStringFromActiveEvent(true, false), "Ended");
         EXPECT_TRUE(events.sayingfinished);
     });
 }
@@ -104,11 +104,13 @@ TEST_F(EventTest, SurplusLinesAndRewardsAreDropped) {
 }
 
 TEST_F(EventTest, TheButtonsExplainAnEventBeforeAndAfterIt) {
-    const auto expectNotice = [this](DateTime now, NuiButton* FrontEnd::State::*button, popupid notice) {
+    const auto expectNotice = [this](DateTime now, NuiButton* FrontEnd::State::*button, popupid notice,
+                                     float titleY) {
         options.clock = now;
         Play([&](Driver& game) {
             TapEventButton(game, frontEnd.*button);
             EXPECT_EQ(Showing(), notice);
+            EXPECT_EQ(popup.popupTitle->localPositionY(), titleY);
             if (now.hour() == 8) {
                 EXPECT_TRUE(popup.popuptext3->text().starts_with("01:59:"));
             }
@@ -117,12 +119,16 @@ TEST_F(EventTest, TheButtonsExplainAnEventBeforeAndAfterIt) {
         });
     };
     UseDataFile("ZEVK_Events", ClimberLine(0, 19));
-    expectNotice({2027, 3, 1, 8}, &FrontEnd::State::CrosswordClimberButton, EVENT_COMING_SOON);
-    expectNotice({2027, 3, 5, 20}, &FrontEnd::State::CrosswordClimberButton, EVENT_RECENTLY_EXPIRED);
+    expectNotice({2027, 3, 1, 8}, &FrontEnd::State::CrosswordClimberButton, EVENT_COMING_SOON, 180);
+    expectNotice({2027, 3, 5, 20}, &FrontEnd::State::CrosswordClimberButton, EVENT_RECENTLY_EXPIRED, 180);
+    UseDataFile("ZEVK_Events", JigsawLine(0));
+    expectNotice({2027, 3, 1, 8}, &FrontEnd::State::JigsawButton, EVENT_COMING_SOON, 186);
+    expectNotice({2027, 3, 5, 20}, &FrontEnd::State::JigsawButton, EVENT_RECENTLY_EXPIRED, 184);
     UseDataFile("ZEVK_Events", "\n");
     UseDataFile("ZEVK_ThreeJigsawEvents", ThreeJigsawLines());
-    expectNotice({2027, 3, 1, 8}, &FrontEnd::State::ThreeJigsawButton, THREEJIGSAWEVENT_COMING_SOON);
-    expectNotice({2027, 3, 5, 20}, &FrontEnd::State::ThreeJigsawButton, THREEJIGSAWEVENT_RECENTLY_EXPIRED);
+    expectNotice({2027, 3, 1, 8}, &FrontEnd::State::ThreeJigsawButton, THREEJIGSAWEVENT_COMING_SOON, 186);
+    expectNotice({2027, 3, 5, 20}, &FrontEnd::State::ThreeJigsawButton, THREEJIGSAWEVENT_RECENTLY_EXPIRED,
+                 184);
 }
 
 TEST_F(EventTest, LeavingTheExplanationEarlyLeavesTheNoticesTheirButton) {

@@ -91,6 +91,91 @@ TEST_F(QuestTest, EventQuestsAdvanceWithRealPlay) {
     });
 }
 
+// Single taps of the driver's solver, until the word check has taken another word.
+void FindAWordByTaps(Driver& game) {
+    const int words = progress::NumberOfWordsFound;
+    while (progress::NumberOfWordsFound == words) {
+        game.tapsAllowed = 1;
+        try {
+            Solve(game);
+        } catch (const OutOfTaps&) {
+        }
+    }
+    game.tapsAllowed = -1;
+}
+
+TEST_F(QuestTest, WordsFoundByTapsAdvanceTheWholeGroup) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::RARURIZ1, progress::FirstSection);
+        Quests::Parse(
+            "#\t0\t0\tFINDXWORDS\tNULL\textraquestMess\t9\t0\n"
+            "#\t1\t1\tFINDXHORIZONTAL\tNULL\textraquestMess\t9\t0\n"
+            "#\t2\t2\tEARNXCOINS\tNULL\textraquestMess\t999\t0\n");
+        progress::OpenMiniPuzzle(progress::FirstSection + 1);
+        int across = 0;
+        const int coins = progress::Coins;
+        for (int word = 0; word < 3; ++word) {
+            FindAWordByTaps(game);
+            across += progress::LastWordFoundIsHoriz;
+        }
+        EXPECT_EQ(ProgressOf(0), 3);
+        EXPECT_EQ(ProgressOf(1), across);
+        EXPECT_EQ(ProgressOf(2), progress::Coins - coins);
+        EXPECT_GT(ProgressOf(2), 0);
+    });
+}
+
+TEST_F(QuestTest, ABoughtTrophyCounts) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        UseQuest("FINDATROPHY", "NULL", 9);
+        progress::SetCoins(progress::costpertrophy);
+        Open(game, PROFILE_TROPHIES);
+        TapWhenShown(game, popup.trophySet[0].button);
+        TapWhenShown(game, popup.circleButton[2]);
+        Press(game, 1);
+        EXPECT_EQ(progress::GetDoesPlayerOwnTrophy(2), 1);
+        EXPECT_EQ(ProgressOf(0), 1);
+    });
+}
+
+TEST_F(QuestTest, TheDailyModesEarnNoEventsButTheirWordsStillCount) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::RARURIZ1, progress::FirstSection);
+        progress::OpenMiniPuzzle(progress::FirstSection + 1);
+        progress::SetCoins(1000);
+        for (const Packs mode : {Packs::FOTD, Packs::MISSINGLETTERS}) {
+            OpenQuietly(game, mode, 0);
+            UseQuest("USEREVEALALETTER", "NULL", 9);
+            BuyHint(game, info.RevealALetterButton);
+            EXPECT_EQ(ProgressOf(0), 0);
+            UseQuest("FINDXWORDS", "NULL", 9);
+            Solve(game);
+            EXPECT_EQ(ProgressOf(0), 1);
+            Dismiss(game);
+        }
+    });
+}
+
+TEST_F(QuestTest, WithEveryGroupBeatenNothingMoves) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::RARURIZ1, progress::FirstSection);
+        progress::OpenMiniPuzzle(progress::FirstSection + 1);
+        BeatQuestsUpTo(Quests::kGroups * Quests::kSlots);
+        const auto before = progress::HasPlayerBeatenQuests;
+        progress::SetStatsForAFoundWord("TENT", true);
+        progress::IncreaseCoins(50);
+        Quests::EventHappened(questType::USEREVEALALETTER);
+        Quests::QuestTimeProgressed();
+        EXPECT_EQ(progress::HasPlayerBeatenQuests, before);
+        EXPECT_EQ(Quests::findFirstNonCompleteQuestGroup(), Quests::kGroups);
+        for (int slot = 0; slot < Quests::kSlots; ++slot) {
+            EXPECT_TRUE(Quests::hasPlayerBeatenQuestInSlot(slot));
+            EXPECT_EQ(Quests::findNameofValidQuestforSlotNum(slot), Popup::Text("nomorequestsMess"));
+        }
+    });
+}
+
 TEST_F(QuestTest, EdgeQuestsRecountTheEdgeThatWasTouched) {
     struct Case {
         const char* type;
@@ -112,6 +197,9 @@ TEST_F(QuestTest, EdgeQuestsRecountTheEdgeThatWasTouched) {
             EXPECT_EQ(ProgressOf(0), test.count) << test.type << " " << test.section;
         }
         UseQuest("COMPLETETOPROW", "NULL", 2);
+        Quests::checkIfTopBottomOrSideRow(0);
+        EXPECT_EQ(ProgressOf(0), 3);
+        EXPECT_TRUE(Quests::hasPlayerBeatenQuestInSlot(0)) << "a recount past the target completes the quest";
         Quests::EventHappened(questType::COMPLETETHEMEDSECTION);
         EXPECT_EQ(ProgressOf(0), QuestBeaten);
     });

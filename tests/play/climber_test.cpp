@@ -4,6 +4,8 @@
 #include "game/event_test.h"
 #include "play/climber/chain.h"
 #include "play/grid.h"
+#include "play/info.h"
+#include "play/play_moves.h"
 #include "play/titles.h"
 
 namespace {
@@ -76,6 +78,23 @@ TEST_F(ClimberTest, OnlyThePlayersOwnLettersCanBeTakenBack) {
         game.Tap(grid.SpecialModeButtons[own]);
         EXPECT_EQ(grid.answergiven[own], Grid::kEmptyPlace);
         EXPECT_TRUE(titles.answertile[0].shown());
+    });
+}
+
+TEST_F(ClimberTest, RevealedLettersFinishAWordAndClimbOneClue) {
+    Play([](Driver& game) {
+        TapEventButton(game, frontEnd.CrosswordClimberButton);
+        Dismiss(game);
+        game.Tap(grid.playnowButton);
+        game.Step(2);
+        progress::SetCoins(1000);
+        const int start = progress::CrosswordClimberClueOn;
+        for (int taps = 0; taps < Grid::kMaxWordLength && !Grid::IsClimberMoving(); ++taps)
+            BuyHint(game, info.RevealALetterButton);
+        ASSERT_TRUE(Grid::IsClimberMoving());
+        game.WaitUntil([] { return !Grid::IsClimberMoving(); }, "the climb to the next clue");
+        EXPECT_EQ(progress::CrosswordClimberClueOn, start - 1);
+        EXPECT_NE(Showing(), CROSSWORD_CLIMBER_FINAL_SECTION_BEATEN);
     });
 }
 

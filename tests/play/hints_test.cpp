@@ -53,6 +53,12 @@ TEST_P(WordHints, MendAWrongWordAtTheirPrices) {
         OpenQuietly(game, kind.pack, kind.section);
         const int unsolved = UnsolvedInWord();
         ASSERT_GT(unsolved, 1);
+        const int pool = ShownTiles();
+        FillWordWrongly(game);
+        EXPECT_EQ(ShownTiles(), pool - unsolved);
+        const std::vector<int> squares = Grid::SelectedSquares();
+        game.Tap(grid.tile[*std::ranges::find_if_not(squares, Grid::IsSquareSolved)].textback);
+        EXPECT_EQ(ShownTiles(), pool - unsolved + 1) << "a tap on a square takes its letter back";
         FillWordWrongly(game);
         EXPECT_EQ(BuyHint(game, AnyCryptic() ? info.CrypticRevealALetterButton : info.RevealALetterButton),
                   getcostperreveal());
@@ -71,6 +77,10 @@ TEST_P(WordHints, MendAWrongWordAtTheirPrices) {
         const int coins = Coins, tokens = Tokens;
         Dismiss(game);
         EXPECT_TRUE(Coins > coins || Tokens > tokens);
+    });
+    Play([&](Driver& game) {
+        OpenQuietly(game, kind.pack, kind.section);
+        EXPECT_TRUE(IsCurrentPuzzleComplete());
     });
 }
 

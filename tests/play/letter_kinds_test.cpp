@@ -5,6 +5,7 @@
 #include "data/text_data_creator.h"
 #include "engine/prefs.h"
 #include "play/play_moves.h"
+#include "popups/puzzle/quick_start.h"
 #include "progress/pack_record.h"
 
 namespace {
@@ -210,25 +211,78 @@ TEST_P(LetterKind, AReplayLeftHalfwayKeepsTheCompletion) {
     });
 }
 
-TEST_P(SquareKind, AQuickStartGivesRightLettersThatSurviveARestart) {
+// In seven words, the answers that show their first letter.
+int FirstLettersShown() {
+    int shown = 0;
+    for (int word = 0; word < SevenWordsWords; ++word) {
+        const std::string answer = GetSevenWordsGeneralAnswer(kSection, word, PatternWhole, Pack());
+        shown += grid.SevenWordsAnswerText[word]->text().starts_with(answer.substr(0, 1));
+    }
+    return shown;
+}
+
+TEST_P(LetterKind, AQuickStartGivesRightLettersThatSurviveARestart) {
     const Packs pack = GetParam().pack;
     Play([&](Driver& game) {
         OpenQuietly(game, pack, kSection);
         const int given = Placed();
-        Grid::InitiateQuickStart();
-        game.Step();
-        if (!AnyCodewords()) {
+        EXPECT_EQ(FirstLettersShown(), 0);
+        OpenPopup(game, static_cast<int>(Popup::popupid::QUICKSTART));
+        game.Wait(0.5f);
+        game.Tap(popup.quickstartFreeButton);
+        game.Wait(1);
+        Dismiss(game);
+        if (AnySevenWords()) {
+            EXPECT_EQ(FirstLettersShown(), SevenWordsWords);
+        } else if (!AnyCodewords()) {
             EXPECT_EQ(Placed(), given + Grid::kQuickStartLetters);
         }
-        EXPECT_GT(Placed(), given);
+        EXPECT_EQ(Placed() > given, !AnySevenWords());
         engine::prefs::SetInt("placed", Placed());
     });
     Play([&](Driver& game) {
         OpenQuietly(game, pack, kSection);
         EXPECT_EQ(Placed(), engine::prefs::GetInt("placed"));
+        EXPECT_EQ(FirstLettersShown(), AnySevenWords() ? SevenWordsWords : 0);
         Titles::BinUnwantedLetters(true);
         EXPECT_EQ(WrongMarks(), 0);
         Solve(game);
+    });
+}
+
+TEST_F(GameTest, ACodewordLetterGoesToTheLastNumberGivenItButNeverLeavesARevealedOne) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::CODEWORDS1, kSection);
+        const auto open = [](int square) {
+            return !grid.tile[square].isBlock() && !Titles::IsCodeSolved(Grid::CodeOfSquare(square), Pack());
+        };
+        const auto letterOf = [](int square) {
+            return GetCodewordsGeneralSolvedLettersStatus(kSection, Grid::CodeOfSquare(square), Pack());
+        };
+        const int first = First(121, open);
+        const int second = First(
+            121, [&](int at) { return open(at) && Grid::CodeOfSquare(at) != Grid::CodeOfSquare(first); });
+        const int free =
+            First(26, [](int key) { return !HasCodewordGeneralLetterBeenUsed(kSection, key, Pack()); });
+        const char letter = static_cast<char>('A' + free);
+
+        TapLetterSquare(game, first);
+        TapKey(game, letter);
+        EXPECT_EQ(letterOf(first), free + 1);
+        TapLetterSquare(game, second);
+        TapKey(game, letter);
+        EXPECT_EQ(letterOf(first), 0);
+        EXPECT_EQ(letterOf(second), free + 1);
+
+        EXPECT_EQ(BuyHint(game, info.RevealALetterButton), getcostperreveal());
+        const char right = static_cast<char>(grid.tile[second].letter);
+        EXPECT_EQ(letterOf(second), right - 'A' + 1);
+        TapLetterSquare(game, second);
+        TapKey(game, ' ');
+        TapLetterSquare(game, first);
+        TapKey(game, right);
+        EXPECT_EQ(letterOf(second), right - 'A' + 1) << "a revealed letter stays";
+        EXPECT_EQ(letterOf(first), 0);
     });
 }
 
@@ -241,6 +295,69 @@ TEST_F(GameTest, AWordSlideRevealNeedsAnOpenCell) {
         EXPECT_EQ(BuyHint(game, info.RevealALetterButton), 0);
         EXPECT_EQ(LettersAssigned(1, Pack()), 1);
         EXPECT_EQ(LettersAssigned(0, Pack()), 0);
+    });
+}
+
+TEST_F(GameTest, AWordSlideFullButForTwoSwappedLettersPointsThemOutForFree) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::WORDSLIDE1, kSection);
+        const auto reaches = [](int tile, int slot) {
+            const int square = WordSlideSquareOf(slot);
+            return tile % 8 == square % 8 || tile / 8 == square / 8;
+        };
+        int first = -1, second = -1;
+        for (int a = 0; a < WordSlideSlots && second == -1; ++a) {
+            for (int b = a + 1; b < WordSlideSlots && WordSlideTileFor(a) != 0; ++b) {
+                const int tileA = WordSlideTileFor(a), tileB = WordSlideTileFor(b);
+                if (tileB != 0 && reaches(tileA, b) && reaches(tileB, a) &&
+                    grid.tile[tileA].letter != grid.tile[tileB].letter) {
+                    first = a;
+                    second = b;
+                    break;
+                }
+            }
+        }
+        ASSERT_NE(second, -1) << "no two letters of this puzzle can change places";
+        const int spent = TotalCoinsSpent;
+        for (int slot = 0; slot < WordSlideSlots; ++slot) {
+            const int tile = WordSlideTileFor(slot == first ? second : slot == second ? first : slot);
+            if (tile != 0) MoveLetter(game, tile, WordSlideSquareOf(slot));
+        }
+        EXPECT_EQ(WrongMarks(), 2);
+        EXPECT_EQ(TotalCoinsSpent, spent);
+        EXPECT_FALSE(IsCurrentPuzzleComplete());
+        Solve(game);
+    });
+}
+
+TEST_F(GameTest, AQuotefallLetterMovedOntoAnotherSendsThatOneBackUp) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::QUOTEFALLS1, kSection);
+        const auto answer = [](int cell) {
+            return QuotefallsGeneralGetLetterAtNumber(kSection, cell, Pack());
+        };
+        const auto placed = [](int cell) {
+            return GetQuotefallsGeneralSolvedLettersStatus(kSection, cell, Pack());
+        };
+        const int wrongSquare = WrongQuotefall(game);
+        const int cell = wrongSquare - QuoteCells;
+        const auto shown = [&](int letter) {
+            int count = 0;
+            for (int square = cell % quoteColumns; square < QuoteCells; square += quoteColumns)
+                count += grid.tile[square].letter == letter && grid.tile[square].textback->active();
+            return count;
+        };
+        const int wrongLetter = placed(cell);
+        const int wrongShown = shown(wrongLetter);
+
+        MoveLetter(game, QuotefallClueFor(cell, answer(cell)), wrongSquare);
+        EXPECT_EQ(placed(cell), answer(cell));
+        EXPECT_EQ(shown(wrongLetter), wrongShown + 1) << "the wrong letter is back above";
+
+        const int rightShown = shown(answer(cell));
+        TapTwice(game, wrongSquare);
+        EXPECT_FALSE(IsCapital(placed(cell)));
+        EXPECT_EQ(shown(answer(cell)), rightShown + 1);
     });
 }
 
@@ -259,6 +376,28 @@ TEST_F(GameTest, AQuotefallRevealAfterAnAdvertIsChargedAgain) {
         SetCoins(100);
         game.Wait(5);
         EXPECT_EQ(BuyHint(game, info.RevealALetterButton), getcostperreveal());
+    });
+}
+
+TEST_F(GameTest, RevealingTheLastOpenCryptogramCellLeavesNoSelection) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::CRYPTOGRAMS1, kSection);
+        const auto open = [](int cell) {
+            return GetLetterInQuoteForCryptogramGeneral(cell) >= 'a' &&
+                   GetCryptogramsGeneralSolvedLettersStatus(kSection, cell, Pack()) == 0;
+        };
+        const int last =
+            QuoteCells - 1 - First(QuoteCells, [&](int at) { return open(QuoteCells - 1 - at); });
+        for (int cell = 0; cell < last; ++cell) {
+            if (!open(cell)) continue;
+            TapLetterSquare(game, Grid::CryptogramSquareOfCell(cell));
+            TapKey(game, static_cast<char>(AsCapital(GetLetterInQuoteForCryptogramGeneral(cell))));
+        }
+        EXPECT_EQ(grid.starthighlightedLetter, Grid::CryptogramSquareOfCell(last))
+            << "the typing moved on to it";
+        EXPECT_EQ(BuyHint(game, info.RevealALetterButton), getcostperreveal());
+        EXPECT_EQ(grid.starthighlightedLetter, Grid::kNoSquare);
+        EXPECT_TRUE(IsCurrentPuzzleComplete());
     });
 }
 

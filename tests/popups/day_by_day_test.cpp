@@ -1,6 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <set>
+
 #include "data/config_handler.h"
+#include "data/text_handler.h"
 #include "frontend/front_end.h"
 #include "game/local_notifications.h"
 #include "platform/local/record_file.h"
@@ -33,12 +37,52 @@ void EnterPuzzle(Driver& game) {
     FrontEnd::Launch(Packs::RARURIZ1);
 }
 
+// What is still to come at the end of the launch that began at `since`: "yyyy-MM-dd HH:mm body" each.
+std::multiset<std::string> LiveReminders(const DateTime& since) {
+    const std::string from = since.Format("yyyy-MM-dd HH:mm:ss");
+    std::map<int, std::string> live;
+    for (const engine::Json& record : platform::RecordFile("notifications").Read()) {
+        if (record.value("time", "") < from) continue;
+        const std::string action = record.value("action", "");
+        if (action == "cancelAll") live.clear();
+        if (action == "cancel") live.erase(record.value("id", 0));
+        if (action == "schedule")
+            live[record.value("id", 0)] =
+                record.value("fireTime", "").substr(0, 16) + " " + record.value("body", "");
+    }
+    std::multiset<std::string> reminders;
+    for (const auto& [id, reminder] : live) reminders.insert(reminder);
+    return reminders;
+}
+
+// A puzzle was finished today, so the streak's reminder comes tomorrow morning, with the week's nudges.
+void ExpectTheWeeksReminders(const DateTime& today) {
+    struct Expected {
+        int daysAhead;
+        const char* time;
+        const char* key;
+    };
+    constexpr Expected kWeek[] = {
+        {1, "07:55", "localnotificationnagstreakMess"},    {1, "09:00", "localnotificationnagMess"},
+        {2, "08:00", "localnotificationnaglongtimeMess"},  {3, "08:00", "localnotificationnagstreak3Mess"},
+        {4, "08:00", "localnotificationnaglongtime2Mess"}, {5, "08:00", "localnotificationnaglongtimeMess"},
+        {6, "08:00", "localnotificationnagstreak3Mess"},   {7, "08:00", "localnotificationnaglongtime2Mess"}};
+    const std::multiset<std::string> live = LiveReminders(today);
+    for (const Expected& expected : kWeek) {
+        const std::string reminder = today.AddDays(expected.daysAhead).Format("yyyy-MM-dd ") + expected.time +
+                                     " " + TextHandler::GetString(expected.key);
+        EXPECT_EQ(live.count(reminder), 1u) << reminder;
+    }
+}
+
 struct Day {
     DateTime date;
     int rewardDay = 0;
     int streak = 0;
     bool ownsSave = false;
     bool winsMonthlyPrize = false;
+    // Of the month's prize, once the day's medals have landed.
+    int medalTarget = 0;
 };
 
 void LiveThrough(Driver& game, const Day& day) {
@@ -62,13 +106,25 @@ void LiveThrough(Driver& game, const Day& day) {
     EXPECT_EQ(forSilver, (Purse{5, 75}));
     EXPECT_EQ(currentstreak, day.streak);
     EXPECT_EQ(ownastreaksave == 1, day.ownsSave);
-    EXPECT_GT(TimesScheduledFor(day.date.AddDays(1).Format("yyyy-MM-dd 07:55")), 0)
-        << "the streak's reminder";
     Dismiss(game);
 
     Open(game, SHOW_DIARY);
     EXPECT_EQ(Gain([&] { Skip(game, 14); }), (Purse{day.winsMonthlyPrize ? 10 : 0, 0}));
     EXPECT_EQ(Showing(), SHOW_DIARY);
+    EXPECT_EQ(popup.diaryprizegoaltext->text(), std::to_string(day.medalTarget));
+    ExpectTheWeeksReminders(day.date);
+}
+
+// A second launch on the same day pays nothing more.
+void ComeBackLater(Driver& game) {
+    EnterPuzzle(game);
+    const Purse again = Gain([&] {
+        Skip(game, 3);
+        EXPECT_EQ(Showing(), NONE);
+        Open(game, SHOW_DIARY);
+        Skip(game, 14);
+    });
+    EXPECT_EQ(again, Purse{});
 }
 
 // Silver every day. A streak save covers 16 December; nothing covers the 22nd and 23rd.
@@ -83,11 +139,36 @@ TEST_F(DayByDayTest, FortyDaysAcrossNewYearPayEachRewardOnce) {
                                 : n < 22 ? n - 1
                                          : n - 23,
                       .ownsSave = (n >= 13 && n <= 15) || n == 20 || n == 21 || n >= 34,
-                      .winsMonthlyPrize = n == 17};
+                      .winsMonthlyPrize = n == 17,
+                      .medalTarget = n < 17    ? 31
+                                     : n <= 31 ? 62
+                                               : 31};
         SCOPED_TRACE(day.date.Format("d MMMM"));
         options.clock = day.date;
         Play([&](Driver& game) { LiveThrough(game, day); });
+        if (n == 31 || n == 32) {
+            options.clock = day.date.AddDays(0.5);
+            Play(ComeBackLater);
+        }
     }
+
+    // Back in December, only the missed days have no medal.
+    Play([](Driver& game) {
+        SettleAtStartMenu(game);
+        Open(game, SHOW_DIARY);
+        game.WaitUntil([] { return popup.diarytouch->touchable(); }, "the swarm to land");
+        game.Drag({300, 400}, {500, 400}, 0.3f);
+        game.Wait(1);
+        ASSERT_EQ(popup.diarymonths[0].monthtext->text(), "December 2026");
+        for (int day = 1; day <= 31; ++day) {
+            const NuiMultiPicture& medal = *popup.diarymonths[0].days[day - 1].trophy1;
+            const bool missed = day == 16 || day == 22 || day == 23;
+            EXPECT_EQ(medal.hidden(), missed) << day;
+            if (!missed) {
+                EXPECT_EQ(medal.textureIndex(), Popup::SilverTier) << day;
+            }
+        }
+    });
 }
 
 // Leaves the game at the start menu, on the day after it was last played.
@@ -95,6 +176,25 @@ void PlayedYesterday(Driver& game) {
     EnterPuzzle(game);
     SetLastPlayDate(TodaysPlayDate() - 1);
     SetTodaysDayNum(2);
+}
+
+// Days are numbered 365 to a year, so New Year's Day after a leap year shares its number with 31 December.
+TEST_F(DayByDayTest, NewYearsDayAfterALeapYearBringsNoNewDay) {
+    const auto rewardOn = [&](const DateTime& date) {
+        options.clock = date;
+        Purse reward;
+        Play([&](Driver& game) {
+            EnterPuzzle(game);
+            Skip(game, 2);
+            if (Showing() == GIVE_DAILY_REWARDS) reward = Gain([&] { game.Tap(popup.collectButton); });
+            Dismiss(game);
+        });
+        return reward;
+    };
+    EXPECT_EQ(rewardOn(DateTime(2028, 12, 30, 10)), Purse{});
+    EXPECT_EQ(rewardOn(DateTime(2028, 12, 31, 10)), RewardOfDay(1));
+    EXPECT_EQ(rewardOn(DateTime(2029, 1, 1, 10)), Purse{});
+    EXPECT_EQ(rewardOn(DateTime(2029, 1, 2, 10)), RewardOfDay(2));
 }
 
 TEST_F(DayByDayTest, TheBackKeyCollectsTheDailyReward) {
@@ -153,6 +253,71 @@ TEST_F(DayByDayTest, LeavingTheSundayPrizeEarlyPaysItOnce) {
         });
         EXPECT_EQ(forALook, Purse{});
         EXPECT_EQ(Showing(), NONE);
+    });
+}
+
+TEST_F(DayByDayTest, TheStreakPageSaysAndShowsTheCount) {
+    struct Case {
+        int streak;
+        const char* heading;
+        // The big digits shown, and their size.
+        const char* digits;
+        float scale;
+    };
+    constexpr Case kCases[] = {{7, "You're on a 7-day streak!", "7", 1},
+                               {8, "You're on an 8-day streak!", "8", 1},
+                               {42, "You're on a 42-day streak!", "42", 0.8f},
+                               {85, "You're on an 85-day streak!", "85", 0.8f},
+                               {90, "You're on a 90-day streak!", "90", 0.8f},
+                               {850, "You're on an 850-day streak!", "850", 0.6f},
+                               {1234, "You're on a 1234-day streak!", "999", 0.6f}};
+    Play([&](Driver& game) {
+        SettleAtStartMenu(game);
+        for (const Case& c : kCases) {
+            currentstreak = c.streak;
+            Open(game, SHOW_STREAK_STATUS);
+            EXPECT_EQ(popup.popuptext1->text(), c.heading);
+            std::string digits;
+            for (const NuiMultiPicture* digit :
+                 {popup.StreakBigNumberHundreds, popup.StreakBigNumberTens, popup.StreakBigNumberUnits}) {
+                if (digit->hidden()) continue;
+                digits += std::to_string(digit->textureIndex());
+                EXPECT_FLOAT_EQ(digit->scale().x, c.scale) << c.streak;
+            }
+            EXPECT_EQ(digits, c.digits);
+            if (!popup.StreakBigNumberTens->hidden()) {
+                EXPECT_LT(popup.StreakBigNumberTens->localPositionX(),
+                          popup.StreakBigNumberUnits->localPositionX());
+            }
+            game.Tap(popup.streakxButton);
+            game.Step(3);
+        }
+    });
+}
+
+// Three days up to yesterday, seen on a Wednesday: the strip starts on Sunday and today is next.
+TEST_F(DayByDayTest, TheStreakStripStartsOnTheStreaksFirstDay) {
+    options.clock = DateTime(2026, 12, 16, 10);
+    Play([](Driver& game) {
+        SettleAtStartMenu(game);
+        currentstreak = 3;
+        SetLastPuzzleCompleteDate(ConvertDateToOADigit() - 1);
+        for (const int daysAgo : {1, 3}) {
+            SetLastDayStreakSaveUsed(ConvertDateToOADigit() - daysAgo);
+            Open(game, SHOW_STREAK_STATUS);
+            EXPECT_EQ(popup.daystext[0]->text(), TextHandler::GetString("suMess"));
+            EXPECT_EQ(popup.daystext[3]->text(), TextHandler::GetString("weMess"));
+            EXPECT_FLOAT_EQ(popup.daystext[3]->scale().x, 0.65f);
+            const int saved = 3 - daysAgo;
+            for (int slot = 0; slot < 7; ++slot) {
+                EXPECT_EQ(popup.daysticks[slot]->hidden(), slot >= 3 || slot == saved) << slot;
+            }
+            EXPECT_FALSE(popup.daysstreaksave->hidden());
+            EXPECT_EQ(popup.daysstreaksave->localPositionX(), popup.daysticks[saved]->localPositionX());
+            EXPECT_EQ(popup.streaksaveusedbox->hidden(), daysAgo >= 2) << daysAgo;
+            game.Tap(popup.streakxButton);
+            game.Step(3);
+        }
     });
 }
 

@@ -71,6 +71,41 @@ TEST_F(DiaryTest, DraggingTurnsTheMonthsBetweenTheStops) {
     });
 }
 
+TEST_F(DiaryTest, ATouchWhileTheMonthsSlideCarriesOnFromWhereTheyWereHeading) {
+    Play([](Driver& game) {
+        OpenDiary(game);
+        const auto tapTwice = [&](const NuiButton* arrow) {
+            TapWhenShown(game, arrow);
+            game.Tap(arrow);
+            game.Wait(0.5f);
+        };
+        tapTwice(popup.diaryleftbutton);
+        EXPECT_EQ(popup.monthshowing.index, kDecember.index - 2);
+        tapTwice(popup.diaryrightbutton);
+        EXPECT_EQ(popup.monthshowing.index, kDecember.index);
+
+        TapWhenShown(game, popup.diaryleftbutton);
+        game.Wait(0.5f);
+        game.Tap(popup.diaryrightbutton);
+        game.Step(3);
+        DragBy(game, 300);
+        EXPECT_EQ(popup.monthshowing.index, kDecember.index - 1);
+        EXPECT_EQ(popup.diarymonths[0].monthcontainer->localPositionX(), 0);
+
+        // Coming to the current month, its medals set off, and the pages wait for them.
+        ForceDiaryDailyStatus(kDecember.Date(0), 9);
+        TapWhenShown(game, popup.diaryrightbutton);
+        game.Wait(0.5f);
+        TapWhenShown(game, popup.diaryleftbutton);
+        game.Wait(0.5f);
+        game.Tap(popup.diaryrightbutton);
+        game.Step(3);
+        DragBy(game, 300);
+        EXPECT_EQ(popup.monthshowing.index, kDecember.index);
+        EXPECT_FALSE(popup.diarytouchingscroll);
+    });
+}
+
 TEST_F(DiaryTest, APastCrosswordIsPaidForOnceAndPlayed) {
     Play([](Driver& game) {
         OpenDiary(game);
@@ -145,8 +180,11 @@ TEST_F(DiaryTest, APrizeIsPaidOnceWheneverTheDiaryIsLeft) {
                 Skip(game, seconds);
                 game.Back();
                 game.Step(3);
+                Open(game, STORE_MENU);
+                EXPECT_TRUE(popup.xButton->touchable()) << "in the next popup";
+                game.Tap(popup.xButton);
+                game.Step(3);
                 Open(game, SHOW_DIARY);
-                EXPECT_TRUE(popup.xButton->touchable());
             });
         };
         EXPECT_EQ(leaveAfter(2), Purse{});

@@ -104,7 +104,7 @@ TEST_F(PopupMachine, LocksTheScreenBeneathUntilItCloses) {
 }
 
 TEST_F(PopupMachine, EveryWayOutLeadsWhereItShouldAndLeavesTheScreenWorking) {
-    constexpr int kX = -1, kBackKey = -2;
+    constexpr int kX = -1, kBackKey = -2, kBundleBuy = -3;
     struct Way {
         popupid from;
         int button;
@@ -134,6 +134,28 @@ TEST_F(PopupMachine, EveryWayOutLeadsWhereItShouldAndLeavesTheScreenWorking) {
         {EVERYTHING_FOUND, 0, NONE},
         {EVERYTHING_FOUND, kX, NONE},
         {PUZZLE_REPLAY_SECTION_WON, kBackKey, PUZZLE_REPLAY_SECTION_WON},
+        {PUZZLE_REPLAY_SECTION_WON, 0, NONE},
+        {NOT_ENOUGH_COINS, 0, NONE},
+        {NOT_ENOUGH_COINS, 0, STORE_COINS},
+        {NOT_ENOUGH_COINS, kBackKey, NONE},
+        {NOT_ENOUGH_TOKENS, 0, STORE_TOKENS},
+        {NOT_ENOUGH_TOKENS, kX, NONE},
+        {STORE_MENU, 0, STORE_COINS},
+        {STORE_MENU, 1, STORE_TOKENS},
+        {STORE_MENU, kBackKey, MAIN_GAME_PAUSE},
+        {STORE_COINS, kBackKey, NONE},
+        {STORE_TOKENS, kX, NONE},
+        {STORE_COINS_AND_NOADS, kBundleBuy, STORE_COINS_AND_NOADS},
+        {STORE_COINS_AND_NOADS, kX, NONE},
+        {STORE_TOKENS_AND_NOADS, kBackKey, NONE},
+        {TROPHY_WORD_FOUND, 0, SHOW_TROPHY},
+        {TROPHY_WORD_FOUND, kBackKey, NONE},
+        {QUEST_BEATEN, 0, NONE},
+        {THEMED_SECTION_BEATEN, 0, SHOW_SECTION_REWARD},
+        {THEMED_SECTION_BEATEN, kBackKey, THEMED_SECTION_BEATEN},
+        {ACHIEVEMENT_3LETTERS, 0, PROFILE_ACHIEVEMENTS},
+        {ACHIEVEMENT_3LETTERS, kBackKey, NONE},
+        {EVERYTHING_FOUND, kBackKey, NONE},
     };
     Play([](Driver& game) {
         StartPuzzle(game);
@@ -145,6 +167,8 @@ TEST_F(PopupMachine, EveryWayOutLeadsWhereItShouldAndLeavesTheScreenWorking) {
             Open(game, way.from);
             if (way.button == kBackKey)
                 game.Back();
+            else if (way.button == kBundleBuy)
+                TapWhenShown(game, popup.specialofferlowerpanel);
             else
                 TapWhenShown(game, way.button == kX ? popup.xButton : popup.popupButton[way.button]);
             EXPECT_EQ(Showing(), way.to);

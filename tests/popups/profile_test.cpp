@@ -1,8 +1,13 @@
 // Achievements, trophies and the settings.
 #include "data/session_state.h"
 #include "data/store/rewards.h"
+#include "engine/scenes.h"
 #include "game/achievements.h"
+#include "game/clip_player.h"
 #include "game/example.h"
+#include "game/tutorials.h"
+#include "platform/haptics.h"
+#include "play/grid.h"
 #include "popups/meta_test.h"
 #include "services/privacy/privacy_flow.h"
 #include "services/social/social_gaming_manager.h"
@@ -47,6 +52,23 @@ TEST_F(Profile, EachAchievementIsAnnouncedAndReportedOnce) {
     Play([](Driver&) { EXPECT_EQ(progress::getNumberOfAchievements(), 2); });
 }
 
+TEST_F(Profile, APuzzleSolvedByTapsEarnsItsAchievement) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        auto& platform = example.host->node().Add<RecordingPlatform>();
+        SocialGamingManager::system = &platform;
+        const Achievements::achievementData& first = achievements.achievements[0];
+        ASSERT_EQ(first.type, Achievements::achievementType::COMPLETEXSECTIONS);
+        for (int section = 1; section < first.num; ++section)
+            progress::RarurizPuzzleStatus[section] = progress::StatusComplete;
+        Solve(game);
+        EXPECT_EQ(progress::GetAchievementWon(0), 1);
+        EXPECT_TRUE(platform.reports.empty()) << "reported when it is announced";
+        Dismiss(game);
+        EXPECT_EQ(platform.reports, (decltype(platform.reports){{"zevk_ach_upandrunning", 100}}));
+    });
+}
+
 TEST_F(Profile, ATrophyWordLeadsToItsSetWhereTheOthersCanBeBought) {
     Play([](Driver& game) {
         StartPuzzle(game);
@@ -74,20 +96,62 @@ TEST_F(Profile, ATrophyWordLeadsToItsSetWhereTheOthersCanBeBought) {
     });
 }
 
+TEST_F(Profile, TheLastSetsThirdCircleOffersTheLastTrophy) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        progress::SetCoins(progress::costpertrophy);
+        Open(game, PROFILE_TROPHIES);
+        TapWhenShown(game, popup.trophySet[14].button);
+        EXPECT_EQ(Showing(), SHOW_TROPHY);
+        TapWhenShown(game, popup.circleButton[2]);
+        Press(game, 1);
+        EXPECT_EQ(progress::GetDoesPlayerOwnTrophy(44), 1);
+        EXPECT_EQ(progress::GetNumberOfTrophiesOwned(), 1);
+        EXPECT_EQ(progress::Coins, 0);
+    });
+}
+
 void DragVolumeDown(Driver& game, int row) {
     const Vec2 thumb = Nui::ScreenPosition(popup.volume[row].slider->thumb());
     game.Drag(thumb, thumb - Vec2(130, 0), 0.3f);
 }
 
-TEST_F(Profile, SettingsSurviveARestart) {
+struct CountingHaptics : platform::Haptics {
+    void Play(platform::HapticKind) override { ++plays; }
+    int plays = 0;
+};
+
+float MusicPlayerVolume() {
+    for (const ClipPlayer* player : engine::scenes::FindAll<ClipPlayer>()) {
+        if (player->node().name() == "music") return player->volume();
+    }
+    throw DriveError("no music player");
+}
+
+// With tips and vibration off, style 5 and the music turned down.
+void ExpectTheChangedSettingsAtWork(Driver& game, const CountingHaptics& haptics) {
+    const int plays = haptics.plays;
+    TapWhenShown(game, popup.styleButtons[5]);
+    EXPECT_EQ(haptics.plays, plays) << "no vibration";
+    const auto queue = tutorials.tutorialQueue;
+    Tutorials::QueueATutorial(Tutorials::PAUSE_BUTTON);
+    EXPECT_EQ(tutorials.tutorialQueue, queue) << "no tips";
+    EXPECT_EQ(grid.background->textureIndex(), 5);
+    EXPECT_NEAR(MusicPlayerVolume(), 0.18f, 0.05f);
+}
+
+TEST_F(Profile, EachSettingTakesEffectAndSurvivesARestart) {
     Play([](Driver& game) {
         StartPuzzle(game);
+        auto& haptics = platform::Install<platform::Haptics, CountingHaptics>();
         Open(game, SETTINGS_AUDIO);
         for (const NuiButton* button :
              {popup.page1Button, popup.page5Button, popup.page4Button, popup.styleButtons[5]})
             TapWhenShown(game, button);
         EXPECT_EQ(popup.styleTick->localPositionX(), popup.styleButtons[5]->localPositionX());
+        EXPECT_EQ(haptics.plays, 2) << "the last press with vibration on, and the one that turns it off";
         DragVolumeDown(game, 0);
+        ExpectTheChangedSettingsAtWork(game, haptics);
         BackKey(game);
     });
     Play([](Driver& game) {
@@ -98,13 +162,28 @@ TEST_F(Profile, SettingsSurviveARestart) {
         EXPECT_EQ(progress::visualstyle, 5);
         EXPECT_NEAR(sessionState.musicVolume, 0.18f, 0.05f);
 
+        auto& haptics = platform::Install<platform::Haptics, CountingHaptics>();
         Open(game, SETTINGS_AUDIO);
         for (const NuiButton* state : {popup.page3Button, popup.page2Button, popup.page6Button})
             EXPECT_FALSE(state->hidden());
+        ExpectTheChangedSettingsAtWork(game, haptics);
+
+        TapWhenShown(game, popup.page6Button);
+        EXPECT_EQ(haptics.plays, 1) << "vibration that comes back says so";
+        TapWhenShown(game, popup.page3Button);
+        TapWhenShown(game, popup.styleButtons[0]);
+        EXPECT_EQ(haptics.plays, 3);
+        Tutorials::QueueATutorial(Tutorials::PAUSE_BUTTON);
+        EXPECT_EQ(tutorials.tutorialQueue[0], Tutorials::PAUSE_BUTTON) << "tips are back";
+        EXPECT_EQ(grid.background->textureIndex(), 0);
         DragVolumeDown(game, 1);
         TapWhenShown(game, popup.xButton);
     });
-    Play([](Driver&) { EXPECT_NEAR(sessionState.sfxVolume, 0.18f, 0.05f); });
+    Play([](Driver&) {
+        EXPECT_NEAR(sessionState.sfxVolume, 0.18f, 0.05f);
+        EXPECT_TRUE(progress::Gethintson() && progress::Getvibrationon());
+        EXPECT_EQ(progress::visualstyle, 0);
+    });
 }
 
 }  // namespace

@@ -47,6 +47,26 @@ TEST_F(Store, PacksGiveNothingWhileVideosPayUpToTheDaysAllowance) {
     });
 }
 
+TEST_F(Store, AVideoPaysThoughTheSavedCountIsAlreadyPastTheNeed) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        progress::SetCoins(0);
+        progress::SetTokens(0);
+        progress::SetAdvertsFreeCoinsWatchedCount(progress::AdvertsNeededToGetACoin + 2);
+        progress::SetAdvertsWatchedCount(progress::AdvertsNeededToGetAToken + 2);
+        for (const popupid store : {STORE_COINS, STORE_TOKENS}) {
+            Open(game, store);
+            TapWhenShown(game, popup.watchadvertButton);
+            CloseOutsidePage(game);
+            Dismiss(game);
+        }
+        EXPECT_EQ(progress::Coins, progress::NumFreeCoinsAwardedForWatchingAd);
+        EXPECT_EQ(progress::Tokens, 2);
+        EXPECT_EQ(progress::AdvertsFreeCoinsWatchedCount, 0);
+        EXPECT_EQ(progress::AdvertsWatchedCount, 0);
+    });
+}
+
 TEST_F(Store, OnlyTheFirstShortageOfCoinsBringsAGift) {
     Play([](Driver& game) {
         StartPuzzle(game);

@@ -122,6 +122,24 @@ TEST_F(Calendar, TheStandardReminders) {
     EXPECT_EQ(heard.notifications, expected);
 }
 
+TEST_F(Calendar, RemindersSetJustBeforeNewYearAreNotAYearLate) {
+    SetClock(2026, 12, 31, 23, 50);
+    CoinsOnSpecialOffer = 1;
+    SetSpecialOfferTimeStamp(3 * 3600);
+    FactOfTheDayPuzzleNumber = 0;
+    FactOfTheDayTimeStamp = GetTimeStamp() - 60;
+    SetClock(2027, 1, 1, 0, 5);
+    SetupStandardLocalNotifications();
+
+    std::vector<std::pair<int, std::string>> offerAndFact;
+    for (const auto& notification : heard.notifications) {
+        if (notification.second == "runout" || notification.second.starts_with("FOTD"))
+            offerAndFact.push_back(notification);
+    }
+    EXPECT_THAT(offerAndFact, ElementsAre(Pair(2 * 3600 + 45 * 60 - 3600, "runout"),
+                                          Pair(1200, testing::StartsWith("FOTD"))));
+}
+
 TEST_F(Calendar, NoReminderForWhatIsDoneShownOrMissing) {
     SetClock(2027, 5, 1, 18, 30);
     AdvanceStreak();

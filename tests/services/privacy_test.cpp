@@ -168,6 +168,7 @@ TEST_F(PrivacyTest, MissingTextsComeFromTheShippedConfigurationAndTheCallbackAlw
     LaunchWith(
         In("NZ"),
         R"({"version": "1.1", "revokePopupConfig": {"localisations": {"english": {"strings": ["Sure?"]}}}})");
+    const TargetedAdsConsentState before = flow().ConsentState();
     Begin(&PrivacyFlow::OnRevoke);
     const auto& texts = flow().popup(ConsentPage::Revoke).textItems;
     EXPECT_EQ(texts[0]->text, "Sure?");
@@ -176,7 +177,7 @@ TEST_F(PrivacyTest, MissingTextsComeFromTheShippedConfigurationAndTheCallbackAlw
     PressBack();
     Step(3);
     EXPECT_TRUE(done);
-    EXPECT_EQ(flow().ConsentState(), Unknown);
+    EXPECT_EQ(flow().ConsentState(), before);
 }
 
 TEST_F(PrivacyTest, TheFullFlowsShowThePageThatTheLocationCallsFor) {
@@ -232,3 +233,34 @@ TEST_F(PrivacyTest, OnlyWebAddressesAreOpened) {
 }
 
 }  // namespace
+
+TEST_F(PrivacyTest, EachKindOfLocationKeepsItsAnswerAcrossARestart) {
+    const struct {
+        std::string location;
+        engine::Routine (PrivacyFlow::*ask)(PrivacyFlow::Callback);
+        std::string answer;
+        TargetedAdsConsentState kept;
+    } cases[] = {
+        {In("GB"), &PrivacyFlow::DefaultOnStart, "allow", ConsentGiven},
+        {In("US", "CA"), &PrivacyFlow::OnRevoke, "revoke", ConsentDenied},
+        {In("NZ"), &PrivacyFlow::DefaultOnStart, "accept", NotApplicable},
+    };
+    for (const auto& [location, ask, answer, kept] : cases) {
+        engine::prefs::DeleteAll();
+        LaunchWith(location);
+        Begin(ask);
+        Wait(1);
+        ASSERT_FALSE(done) << location;
+        Click(answer);
+        EXPECT_TRUE(done) << location;
+
+        Quit();
+        LaunchWith(location);
+        EXPECT_EQ(flow().ConsentState(), kept) << location;
+        EXPECT_EQ(flow().TargetedAdsSettingState(), kept != ConsentDenied) << location;
+        Begin(&PrivacyFlow::DefaultOnStart);
+        Wait(1);
+        EXPECT_TRUE(done && !engine::ui::IsModalShown()) << location;
+        Quit();
+    }
+}

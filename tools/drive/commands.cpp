@@ -2,8 +2,10 @@
 // top-left corner. `restart` is handled by the program itself.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "data/event_state.h"
 #include "data/pack_state.h"
 #include "drive/actions.h"
 #include "engine/application.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "game/example.h"
 #include "popups/popup.h"
+#include "progress/event_progress.h"
 #include "progress/player_progress.h"
 #include "support/devpanel/open_page.h"
 #include "toolkit/live_controls.h"
@@ -39,6 +42,26 @@ struct Arguments {
 
 using Args = const Arguments&;
 
+// Over the single jigsaw and the three jigsaws together.
+int CountPieces(bool (*counts)(piecestatus)) {
+    const auto single = std::ranges::count_if(eventState.PieceStatus, counts);
+    return static_cast<int>(single + std::ranges::count_if(eventState.ThreeJigsawPieceStatus, counts));
+}
+
+// With a number, stops after that many taps, so that a puzzle can be shown half done.
+void SolveWithin(Driver& game, Args args) {
+    if (args.words.empty()) return Solve(game);
+    struct Limit {
+        Driver& game;
+        ~Limit() { game.tapsAllowed = -1; }
+    } limit{game};
+    game.tapsAllowed = std::max(0, args.Integer(0));
+    try {
+        Solve(game);
+    } catch (const OutOfTaps&) {
+    }
+}
+
 std::vector<std::pair<std::string_view, int>> GameState() {
     return {
         {"screen", static_cast<int>(example.gameStatus)},
@@ -49,6 +72,10 @@ std::vector<std::pair<std::string_view, int>> GameState() {
         {"tokens", PlayerProgress::Tokens},
         {"wordsFound", PlayerProgress::NumberOfWordsFound},
         {"sectionsCompleted", PlayerProgress::GetNumberOfSectionsCompleted()},
+        {"climberClue", PlayerProgress::CrosswordClimberClueOn},
+        {"piecesWon", CountPieces([](piecestatus each) { return each != piecestatus::SWITCHED_OFF; })},
+        {"piecesPlaced", CountPieces([](piecestatus each) { return each == piecestatus::LOCKED_ON_BOARD; })},
+        {"jigsawRewardOwed", PlayerProgress::UnpaidJigsawReward},
     };
 }
 
@@ -115,7 +142,7 @@ constexpr Command kCommands[] = {
     {"open", 2, [](Driver& game, Args args) { OpenPuzzle(game, ToPack(args.Integer(0)), args.Integer(1)); }},
     {"popup", 1, [](Driver& game, Args args) { OpenPopup(game, args.Integer(0)); }},
     {"panel", kAnyCount, OpenPanel},
-    {"solve", 0, [](Driver& game, Args) { Solve(game); }},
+    {"solve", kAnyCount, SolveWithin},
     {"dismiss", 0, [](Driver& game, Args) { Dismiss(game); }},
 };
 

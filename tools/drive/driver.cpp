@@ -55,6 +55,8 @@ void Driver::Tap(Vec2 pixel) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    if (tapsAllowed == 0) throw OutOfTaps{};
+    if (tapsAllowed > 0) --tapsAllowed;
     engine::input::QueuePress(0, from);
     Step();
     const int frames = std::max<int>(engine::RoundToInt(seconds * 60), from != to);

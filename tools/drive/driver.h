@@ -19,6 +19,9 @@ struct DriveError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+// Thrown by a tap or drag beyond Driver::tapsAllowed.
+struct OutOfTaps {};
+
 struct DriveOptions {
     int width = 768;
     int height = 1024;
@@ -64,6 +67,8 @@ public:
 
     // Called after every frame, once that frame's saved keys have been written.
     std::function<void()> afterEachFrame;
+    // While not negative, how many more taps and drags may start; a script's "solve 12" stops after twelve.
+    int tapsAllowed = -1;
 
 private:
     std::unique_ptr<engine::Runtime> runtime_;

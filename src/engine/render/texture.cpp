@@ -23,6 +23,13 @@ constexpr int kSmallerLevels = 3;
 constexpr GLenum kTextureMaxLevel = 0x813D;
 
 int lastSerial = 0;
+std::int64_t uploadedBytes = 0;
+
+std::int64_t BytesOf(const std::vector<Image>& levels) {
+    std::int64_t bytes = 0;
+    for (const Image& image : levels) bytes += std::int64_t{image.width} * image.height * 4;
+    return bytes;
+}
 
 int BigEndian(std::string_view bytes) {
     unsigned value = 0;
@@ -128,6 +135,7 @@ struct Texture::Storage {
     int height = 0;
     GLuint uploaded = 0;
     int generation = 0;
+    std::int64_t bytes = 0;
 
     void Decode() {
         if (levels.empty()) levels = decoding.valid() ? decoding.get() : DecodeFile(path);
@@ -150,6 +158,7 @@ Texture::Texture(std::string name, Image image) : Texture(std::move(name), std::
 }
 
 Texture::~Texture() {
+    uploadedBytes -= storage_->bytes;
     if (storage_->uploaded && storage_->generation == GraphicsGeneration())
         glDeleteTextures(1, &storage_->uploaded);
 }
@@ -175,7 +184,13 @@ void Texture::Bind() const {
     storage.Decode();
     storage.uploaded = Upload(storage.levels);
     storage.generation = GraphicsGeneration();
+    uploadedBytes += BytesOf(storage.levels) - storage.bytes;
+    storage.bytes = BytesOf(storage.levels);
     if (!storage.path.empty()) storage.levels.clear();
+}
+
+std::int64_t UploadedTextureBytes() {
+    return uploadedBytes;
 }
 
 }  // namespace engine

@@ -47,4 +47,7 @@ private:
     int serial_ = 0;
 };
 
+// What the textures uploaded so far and not yet destroyed take on the graphics card, mipmaps included.
+std::int64_t UploadedTextureBytes();
+
 }  // namespace engine

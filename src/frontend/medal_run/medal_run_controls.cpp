@@ -25,6 +25,7 @@ std::string_view TickFrame(int tick) {
 void CreateBar(const Nui::Builder& panel, float scale) {
     frontEnd.MedalRunBoxContainer = panel.Container({.id = "MedalRunBoxContainer"});
     const Nui::Builder ui = panel.Under(frontEnd.MedalRunBoxContainer);
+    // Tall enough to cover the longest screen from its place near the foot of the menu.
     frontEnd.MedalRunFade = ui.Picture({.id = "MedalRunFadeTop",
                                         .layer = example.fadeBlendRenderer,
                                         .at = {0, 400},

@@ -1,6 +1,8 @@
 // Builds the tiles and their navigation dots.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/text_handler.h"
 #include "frontend/family_table.h"
 #include "frontend/front_end.h"
@@ -47,7 +49,7 @@ public:
         NuiMultiPicture* tile = MenuBuilder().MultiPicture({.id = Id("PackButtons"),
                                                             .layer = example.frontendBlendRenderer,
                                                             .parent = frontEnd.packsContainer,
-                                                            .at = {0, PackAdjustYco(0)},
+                                                            .at = {FirstX(), PackAdjustYco(0)},
                                                             .frames = faces,
                                                             .index = OpenFaceOf(pack)});
         frontEnd.PackButtons[index] = tile;
@@ -56,25 +58,34 @@ public:
         below = MenuBuilder().Under(frontEnd.PackExtrasContainer[index]);
         over = below.On(example.frontendBlendRenderer).AtDepth(7);
 
+        // A giant tile's badge comes before its other extras, the others' after them.
+        const bool badge = PackSlot(pack) > 0;
+        if (badge && VariableAnyRaruriz(pack)) AddBadge();
         SetupPackExtraSprites();
-        if (PackSlot(pack) > 0) AddBadge();
+        if (badge && !VariableAnyRaruriz(pack)) AddBadge();
         if (VariableAnyNewDailyDiamond(pack)) AddCountdown();
     }
 
 private:
     std::string Id(std::string_view prefix) const { return fmt::format("{}{}", prefix, index); }
 
+    // Until the first layout, each family stands a tile further on, the last three together.
+    float FirstX() const {
+        constexpr int lastPlace = static_cast<int>(PackFamily::Cryptic);
+        return kTileStep * std::min(static_cast<int>(FamilyOf(pack)), lastPlace);
+    }
+
     void SetupPackExtraSprites() {
         const bool giant = VariableAnyRaruriz(pack);
         if (!giant) {
             frontEnd.PackLocked[index] = over.Picture(
                 {.id = Id("PackLocked"), .at = {0, 6}, .frame = "Mode Buttons Locked.png", .depth = 8});
-            AddAlert();
         }
         frontEnd.PackInfo[index] =
             over.Picture({.id = Id("PackInfo"), .at = {-110, 130}, .frame = "Info Button.png"});
         const std::string name = fmt::format("Mode Names {}.png", EntryOf(FamilyOf(pack)).faceWord);
         frontEnd.PackName[index] = below.Picture({.id = Id("PackName"), .at = {0, -200}, .frame = name});
+        if (!giant) AddAlert();
         AddCounter(PlayerProgress::PuzzlesToBeat(pack));
     }
 

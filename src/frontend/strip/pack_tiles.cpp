@@ -56,6 +56,7 @@ void UpdateTile(int index) {
     frontEnd.PackLocked[index]->SetHidden(!locked);
     frontEnd.PackAlert[index]->SetHiddenRecursive(!alert);
     if (alert) PulseRings(index);
+    // A locked tile has no free puzzle to count down to.
     if (diamond)
         frontEnd.DailyDiamondNextMess[PackSlot(pack)]->SetText(locked || alert ? "" : TimeToMidnight());
 }

@@ -61,6 +61,8 @@ void workoutstartxcoordsofbuttons() {
     }
 }
 
+// A medal that is not on show takes no place of its own here either, so that the celebration ends where the
+// next layout puts the medals.
 void workoutendxcoordsofbuttons() {
     int open = 0;
     int medals = 0;
@@ -105,6 +107,7 @@ float ReturnXco(Packs pack, float medalShift) {
 
 void CreateStripEnds() {
     const Nui::Builder menu = MenuBuilder();
+    // The left bar's picture, narrowed to the width of one dot.
     frontEnd.NavigationScrollBar = menu.Picture({.id = "NavigationScrollBar",
                                                  .at = {0, frontEnd.PackNavigation[0]->localPositionY() - 30},
                                                  .frame = "Navagation Scroll Bar.png",

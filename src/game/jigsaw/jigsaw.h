@@ -84,7 +84,7 @@ void FixCoordsOfAllJigsawSprites(bool docoords, bool carryon);
 std::span<piecestatus> CurrentPieces();
 
 bool IsJigsawComplete();
-// Whichever jigsaw is current.
+// The single-jigsaw event's picture, even while the three-jigsaw event's is the one set up.
 bool IsSingleJigsawComplete();
 // These two are false for the single jigsaw. The starting piece does not count as placed.
 bool GotAllPieces();

@@ -153,6 +153,7 @@ void Grid::CryptogramsQuickStart(Packs packid) {
         }
     }
     Redraw(packid);
+    Select(kNoSquare);
     SetGridFullView();
     SaveCurrentPuzzle();
 }

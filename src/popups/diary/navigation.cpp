@@ -28,8 +28,17 @@ bool AtLastMonth() {
     return popup.monthshowing >= popup.hardstoprightmonth;
 }
 
-void BeginDrag(const CustomTouch& touch) {
+// A touch or an arrow while the pages slide takes over from where they were heading.
+void FinishSlide() {
+    if (popup.changediarymonthcount > 0 && !popup.diarytouchingscroll)
+        SetUpDiaryPages(popup.monthshowing + 1);
     SettleDiaryScroll();
+}
+
+void BeginDrag(const CustomTouch& touch) {
+    FinishSlide();
+    // The current month's medals may have set off, and the pages wait for them.
+    if (popup.diarytouch->disabled()) return;
     popup.diaryinitialtouchpos = WorldPosition(touch);
     popup.diarytouchingscroll = true;
     popup.diarymadepresseddecision = false;
@@ -88,11 +97,15 @@ float Slide() {
 }
 
 void ShowPreviousMonth() {
+    FinishSlide();
+    if (AtFirstMonth()) return;
     SetUpDiaryPages(popup.monthshowing + -1);
     popup.changediarymonthcount = -1;
 }
 
 void ShowNextMonth() {
+    FinishSlide();
+    if (AtLastMonth() && !Main::allowfuturedtcplay) return;
     popup.changediarymonthcount = 0.01f;
 }
 

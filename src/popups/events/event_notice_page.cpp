@@ -27,6 +27,14 @@ std::string Title() {
     return Text(events.activeeventype == Events::EventType::JIGSAW ? "jigsawmess" : "crosswordclimbermess");
 }
 
+// The climber's title stands a little higher than the jigsaws', and the jigsaws' a little higher again on the
+// notices that count down or name the event.
+float TitleY() {
+    if (!IsThreeJigsawNotice() && events.activeeventype != Events::EventType::JIGSAW) return 180;
+    const bool lower = popup.popupID == EVENT_COMING_SOON || popup.popupID >= THREEJIGSAWEVENT_COMING_SOON;
+    return lower ? 186 : 184;
+}
+
 void ShowNotice(std::string_view headline) {
     TurnOffEverything();
     popup.popupbackground->SetTextureIndex(TallBox);
@@ -34,7 +42,8 @@ void ShowNotice(std::string_view headline) {
     Show(popup.messageboxbackgroundtop);
     Show(popup.smallpanelcontinuebutton);
     Hide({popup.xButton, popup.popuphelpbutton});
-    ShowTitleText(Title(), {.y = 184, .scale = 0.55f, .colour = engine::kWhite});
+    ShowTitleText(Title(), {.y = TitleY(), .scale = 0.55f, .colour = engine::kWhite});
+    popup.popupTitle->SetScale(popup.popupTitle->scale() * Vec2(1, 0.6f / 0.55f));
     ShowText(popup.popuptext1, Text(headline), {.y = 80, .scale = 0.7f});
 }
 

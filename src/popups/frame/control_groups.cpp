@@ -20,18 +20,20 @@ constexpr ControlGroup kGroups[] = {
 
     // Panels of their own, which lie under the frame's buttons.
     {BuildInvitation, ResetInvitation},
+    {BuildRoulette, ResetRoulette},
     {BuildBundlePanel},
+    {BuildQuickStart, ResetQuickStart},
     {BuildPrizeCrossword, ResetPrizeCrossword},
     {BuildRatePrompt, ResetRatePrompt},
     {BuildResultCup, HideResultCup},
-    {BuildRoulette, ResetRoulette},
-    {BuildQuickStart, ResetQuickStart},
 
     {BuildHeading},
+    {BuildBundleCloseButton},
     {BuildButtons},
 
     // The streak.
     {BuildStreakPanel, ResetStreakPanel},
+    {BuildLateLabels},
 
     {BuildMenuIcons},
     {BuildChest, ResetChest},

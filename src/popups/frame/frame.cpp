@@ -132,6 +132,22 @@ const NumberedButton kNumberedButtons[] = {
      .labelScale = 0.6f},
 };
 
+// The captions of the pause menu's last two buttons are made after the streak panel, and so draw over it.
+constexpr int kFirstLateLabel = 8;
+
+void BuildLabel(int number) {
+    const NumberedButton& row = kNumberedButtons[number];
+    popup.popupLabel[number] = Ui().Under(popup.popupButton[number])
+                                   .AtDepth(3)
+                                   .FlowingText({.id = "popuplabel",
+                                                 .at = {0, row.labelY},
+                                                 .text = row.caption.empty() ? "" : Text(row.caption),
+                                                 .width = row.labelWidth,
+                                                 .scale = row.labelScale,
+                                                 .colour = textblue,
+                                                 .lineSpacing = row.lineSpacing});
+}
+
 void BuildNumberedButton(int number) {
     const NumberedButton& row = kNumberedButtons[number];
     const bool wide = number < kWideButtons;
@@ -144,18 +160,6 @@ void BuildNumberedButton(int number) {
                                      .depth = 4,
                                      .onTap = [number] { processPopupButtonPress(number); }});
     popup.popupButton[number] = button;
-
-    const Nui::Builder ui = Ui().Under(button).AtDepth(3);
-    popup.popupLabel[number] = ui.FlowingText({.id = "popuplabel",
-                                               .at = {0, row.labelY},
-                                               .text = wide ? row.caption : Text(row.caption),
-                                               .width = row.labelWidth,
-                                               .scale = row.labelScale,
-                                               .colour = textblue,
-                                               .lineSpacing = row.lineSpacing});
-    if (number < 9)
-        popup.popupLabel2[number] = ui.FlowingText(
-            {.id = "popuplabel2", .width = kWideLabelWidth, .scale = 0.4f, .colour = grid.popuptextcol2});
 }
 
 void ResetNumberedButtons() {
@@ -236,6 +240,19 @@ void BuildButtons() {
     popup.backButton =
         CornerButton("popupbackbutton", {-280, 322}, "Button_Back.png", processBackButtonPress);
     for (int number = 0; number < std::ssize(kNumberedButtons); ++number) BuildNumberedButton(number);
+    for (int number = 0; number < kWideButtons; ++number) BuildLabel(number);
+    for (int number = 0; number < kFirstLateLabel + 1; ++number)
+        popup.popupLabel2[number] = Ui().Under(popup.popupButton[number])
+                                        .AtDepth(3)
+                                        .FlowingText({.id = "popuplabel2",
+                                                      .width = kWideLabelWidth,
+                                                      .scale = 0.4f,
+                                                      .colour = grid.popuptextcol2});
+    for (int number = kWideButtons; number < kFirstLateLabel; ++number) BuildLabel(number);
+}
+
+void BuildLateLabels() {
+    for (int number = kFirstLateLabel; number < std::ssize(kNumberedButtons); ++number) BuildLabel(number);
 }
 
 void ResetFrame() {

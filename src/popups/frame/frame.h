@@ -75,6 +75,8 @@ Nui::Builder Ui();
 void BuildBackdrop();
 void BuildHeading();
 void BuildButtons();
+// The captions of buttons 8 and 9.
+void BuildLateLabels();
 void ResetFrame();
 // What is reset once for each popup rather than for each page.
 void ResetFrameForNewPopup();

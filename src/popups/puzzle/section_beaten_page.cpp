@@ -104,9 +104,10 @@ void ShowFact() {
     ShowPassage(popup.popuptext7, store::getFOTDFullFact(),
                 ByBox({.y = 212, .scale = 0.65f}, {.y = 276, .scale = 0.425f, .width = 580}),
                 IsSmall() ? 100 + drop : 148);
-    ShowPassage(popup.popuptext3, explanation,
-                ByBox({.y = 60, .scale = 0.4f}, {.y = 108, .scale = 0.325f, .width = 580}),
-                IsSmall() ? 76 : 114);
+    ShowText(popup.popuptext3, explanation, ByBox({.y = 60, .scale = 0.4f}, {.y = 108, .width = 580}));
+    // The small box's explanation is set a little taller than wide.
+    if (IsSmall()) popup.popuptext3->SetScale(0.325f, 0.35f);
+    ShrinkToHeight(popup.popuptext3, IsSmall() ? 76 : 114);
     ShowText(popup.popuptext4, StreakLine("DDcurrentstreakMess", progress::FOTDcurrentstreak),
              ByBox({.y = -104, .scale = 0.475f}, {.y = 174 - drop, .scale = 0.375f}));
     ShowText(popup.popuptext5, StreakLine("DDstreakMess", progress::FOTDlongeststreak),
@@ -136,6 +137,8 @@ void ShowModeRows() {
         grid.delaytoshowstreakandmedal = 0.05f;
 }
 
+// A short result leaves room in the full box, which the cup fills. The themed crossword's texts, the missing
+// letters' line and the fact's last line stand where they leave the cup and the continue button clear.
 bool FillsTheBox() {
     const Packs pack = packState.puzzleplaying;
     return pack == Packs::OLDDAILYDIAMOND || pack == Packs::FOTD ||

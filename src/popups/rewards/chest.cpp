@@ -21,6 +21,7 @@ std::array<NuiBaseControl*, 3> BubbleParts() {
     return {popup.TreasureBoxBubble, popup.TreasureBoxBubbleText1, popup.TreasureBoxBubbleText2};
 }
 
+// The small bar, its text, the big bar's text and the bubble stand where they fit this game's own art.
 void BuildVideoOffers() {
     const Nui::Builder onChest = Ui().Under(popup.TreasureChestPicture);
     popup.rewardwatchAdBarPicture =

@@ -1,4 +1,6 @@
 // The panel that follows every few interstitials: a pack of tokens or coins, bundled with an end to adverts.
+#include <algorithm>
+
 #include "game/example.h"
 #include "play/info.h"
 #include "popups/machine/pages.h"
@@ -18,12 +20,16 @@ std::optional<int> BundledPack(const Shelf& shelf) {
     return std::nullopt;
 }
 
+// Three digits fit beside the picture. A longer amount is made smaller and moved right, clear of the coins.
 void ShowAmount(int amount, std::string_view pitchKey) {
     const std::string number = std::to_string(amount);
+    const int extraDigits = std::max(0, static_cast<int>(number.size()) - 3);
+    const float scale = extraDigits ? 0.62f : 0.7f;
+    const float x = 138.f + 10.f * static_cast<float>(extraDigits);
     ShowText(popup.popuptext1, Info::ReplaceFirst(Text(pitchKey), "[X]", number),
              {.y = 140, .width = 400, .colour = engine::kWhite});
-    ShowText(popup.popuptext3, number, {.x = 138, .y = -10, .scale = 0.7f, .colour = engine::kBlack});
-    ShowText(popup.popuptext5, number, {.x = 135, .y = -7, .scale = 0.7f, .colour = engine::kWhite});
+    ShowText(popup.popuptext3, number, {.x = x, .y = -10, .scale = scale, .colour = engine::kBlack});
+    ShowText(popup.popuptext5, number, {.x = x - 3, .y = -7, .scale = scale, .colour = engine::kWhite});
 }
 
 void Open() {
@@ -61,6 +67,10 @@ void BuildBundlePanel() {
                                               .frame = "Offer PopUp Button Store.png",
                                               .downColour = Nui::kMidGrey,
                                               .onTap = PressBuy});
+}
+
+void BuildBundleCloseButton() {
+    const Nui::Builder ui = Ui().Under(popup.specialofferbackground);
     popup.specialoffercloseButton = ui.Button({.id = "piggybankcloseButton",
                                                .at = {172, 202},
                                                .frame = "Offer PopUp Close.png",

@@ -51,6 +51,8 @@ struct StoreState {
 };
 
 void BuildBundlePanel();
+// Built after the box's heading, which it draws over.
+void BuildBundleCloseButton();
 void BuildStore();
 void ResetStore();
 

@@ -43,7 +43,7 @@ void BuildSpecials() {
     };
     const auto price = [](NuiButton* box, std::string_view id) {
         return Lettering(box).FlowingText(
-            {.id = id, .at = {0, -60}, .width = 280, .scale = 0.45f, .colour = engine::kWhite});
+            {.id = id, .at = {0, -60}, .width = 280, .scale = 0.45f, .colour = engine::kWhite, .depth = 4});
     };
     constexpr Color pressed{0.9f, 0.9f, 0.9f};
 
@@ -79,9 +79,9 @@ void BuildBox(int k) {
     popup.strikethrough[k] = stroke("strikethrough", -66);
     popup.strikethrough2[k] = stroke("strikethrough2", 66);
     popup.storeboxline1Text[k] =
-        ui.FlowingText({.id = id("storeboxline1Text"), .at = {-66, 78}, .width = 300, .scale = 0.325f});
+        ui.FlowingText({.id = id("storeboxline1Text"), .at = {-66, 80}, .width = 300, .scale = 0.325f});
     popup.storeboxline2Text[k] =
-        ui.FlowingText({.id = id("storeboxline2Text"), .at = {66, 78}, .width = 300, .scale = 0.325f});
+        ui.FlowingText({.id = id("storeboxline2Text"), .at = {66, 80}, .width = 300, .scale = 0.325f});
     popup.storebuybuttonText[k] = ui.FlowingText({.id = id("storebuybuttonText"),
                                                   .at = {0, -64},
                                                   .width = 300,
@@ -91,14 +91,17 @@ void BuildBox(int k) {
 
 void BuildFreeOffers() {
     popup.freetokensButton = StoreButton("freetokensButton", {-150, -328}, "Button_B.png", OfferwallButton);
-    popup.freetokensText =
-        Lettering(popup.freetokensButton)
-            .Text({.id = "freetokensText", .at = {0, 28}, .text = Text("freetokensTJMess"), .scale = 0.5f});
+    popup.freetokensText = Lettering(popup.freetokensButton)
+                               .Text({.id = "freetokensText",
+                                      .at = {0, 28},
+                                      .text = Text("freetokensTJMess"),
+                                      .scale = 0.5f,
+                                      .depth = 5});
 
     popup.watchadvertButton = StoreButton("watchadvertButton", {150, -328}, "Button_B.png", FreeVideoButton);
-    const Nui::Builder ui = Lettering(popup.watchadvertButton);
+    const Nui::Builder ui = Lettering(popup.watchadvertButton).AtDepth(5);
     popup.watchadvertText = ui.FlowingText(
-        {.id = "watchadvertText", .at = {-42, 28}, .width = 180, .scale = 0.34f, .lineSpacing = 0.8f});
+        {.id = "watchadvertText", .at = {-42, 42}, .width = 180, .scale = 0.34f, .lineSpacing = 0.8f});
     popup.watchadvertPicture =
         ui.Picture({.id = "watchadvertPicture", .at = {84, 0}, .frame = "Icon_WatchAd.png"});
 }
