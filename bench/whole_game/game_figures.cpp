@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 
 #include "drive/actions.h"
 #include "drive/launch.h"
@@ -58,8 +59,8 @@ void NearlyFinish(Driver& game) {
     Dismiss(game);
 }
 
-void MeasureMemory(Driver& game) {
-    fmt::print("Memory without drawing: {:.1f} MiB at the start menu", ResidentMebibytes());
+void MeasureMemory(Driver& game, const std::string& save) {
+    fmt::print("Memory without drawing ({} save): {:.1f} MiB at the start menu", save, ResidentMebibytes());
     for (int hour = 1; hour <= 3; ++hour) {
         Monkey(game, hour, kFramesInAnHour);
         fmt::print(", {:.1f} after hour {}", ResidentMebibytes(), hour);
@@ -106,5 +107,10 @@ int main(int argc, char** argv) {
             });
         }
     }
-    return ok && Play(folder + "/random", MeasureMemory) ? 0 : 1;
+    // Random play spoils a save, so it gets a new one and a copy of the finished one.
+    std::filesystem::copy(folder + "/finished", folder + "/finished-random",
+                          std::filesystem::copy_options::recursive);
+    ok &= Play(folder + "/fresh-random", [](Driver& game) { MeasureMemory(game, "fresh"); });
+    ok &= Play(folder + "/finished-random", [](Driver& game) { MeasureMemory(game, "finished"); });
+    return ok ? 0 : 1;
 }

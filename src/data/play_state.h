@@ -18,7 +18,8 @@ struct PlayState {
 
     Packs NextPuzzleAction = Packs::NONE;
     bool deliberatepuzzleselection = false;
-    bool suppressmedalanimation = false;
+    // Until a day's status changes there is no medal to award.
+    bool suppressmedalanimation = true;
     bool awardrainbow = false;
 
     std::array<bool, 75> cryptogramletteriswrong{};

@@ -33,14 +33,16 @@ constexpr int kSecondsPerTick = 5;
 constexpr int kCoinsPerToast = 5;
 constexpr int kStandInTarget = 20;
 
-// One side of the giant crossword's map.
+// One side of the giant crossword's map. Whether a completed section touches it is judged by the section's
+// number alone, whatever pack it came from, so a high number from a larger map still reaches the bottom row
+// and the columns; the recount itself always reads the giant crossword.
 struct Edge {
     int firstSection = 0;
     int stride = 1;
 
     bool Holds(int section) const {
-        const int offset = section - firstSection;
-        return offset >= 0 && offset % stride == 0 && offset / stride < kMapSide;
+        if (stride == kMapSide) return section % kMapSide == firstSection;
+        return firstSection == 0 ? section < kMapSide : section >= firstSection;
     }
 
     int CountCompleted() const {
@@ -125,6 +127,12 @@ bool CountsARun(questType type) {
     return type == FINDXHORIZONTALINAROW || type == FINDXVERTICALINAROW || type == FINDXYLETTERINAROW;
 }
 
+// The quests that count one for each event of their own type; word and play-time quests count otherwise.
+bool CountsEvents(questType type) {
+    return type == COMPLETETHEMEDSECTION || type == FINDATROPHY || type == USEREMOVELETTERS ||
+           type == USEREVEALALETTER;
+}
+
 void ApplyEvent(int quest, questType event) {
     const questType type = quests.questdata[quest].type;
     if (const auto edge = EdgeOf(type)) {
@@ -135,7 +143,7 @@ void ApplyEvent(int quest, questType event) {
     } else if (type == event && type == EARNXCOINS) {
         const int total = ProgressOf(quest) + progress::lastCoinsReward;
         AdvanceTo(quest, total, total % kCoinsPerToast == 0);
-    } else if (type == event) {
+    } else if (type == event && CountsEvents(type)) {
         AdvanceByOne(quest);
     }
 }

@@ -32,6 +32,38 @@ struct Probe : Component {
 
 struct Host : Component {};
 
+struct Hooks : Component {
+    void OnCreate() override { trace += "create "; }
+    void OnEnable() override { trace += "enable "; }
+    void Start() override { trace += "start "; }
+    void OnDisable() override { trace += "disable "; }
+    void OnDestroy() override { trace += "destroy "; }
+    void OnFocus(bool hasFocus) override { trace += hasFocus ? "focus " : "blur "; }
+    void OnPause(bool paused) override { trace += paused ? "pause " : "resume "; }
+};
+
+struct Tagged : Component {
+    explicit Tagged(int number) : value(number) {}
+    void CopyTo(Node& clone) const override { clone.Add<Tagged>(value); }
+    int value = 0;
+};
+
+std::vector<int> Values(const Node& node) {
+    std::vector<int> values;
+    for (const Tagged* tagged : node.GetAllBelow<Tagged>()) values.push_back(tagged->value);
+    return values;
+}
+
+Routine Mark(std::string label, Wait wait) {
+    co_await wait;
+    trace += label + " ";
+}
+
+Routine Follow(RoutineHandle leader) {
+    co_await leader;
+    trace += "followed ";
+}
+
 Routine Inner(bool fail) {
     trace += "inner ";
     co_await NextFrame();
@@ -82,6 +114,12 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrame) {
     Step(2);
     EXPECT_EQ(TakeTrace(), "a:update b:update c:update b:destroy a:destroy c:update ");
     EXPECT_FALSE(child);
+
+    const Handle<Probe> lone = &Node::Create("lone").Add<Probe>("d");
+    lone->Destroy();
+    EXPECT_TRUE(lone);
+    Step();
+    EXPECT_FALSE(lone);
 }
 
 TEST_F(Scene, LoadingSparesOnlyKeptNodesAndAdditiveScenesComeAndGo) {
@@ -95,11 +133,15 @@ TEST_F(Scene, LoadingSparesOnlyKeptNodesAndAdditiveScenesComeAndGo) {
         return found;
     };
 
+    std::vector<std::string> loaded;
+    scenes::Loaded().Subscribe(
+        [&](const std::string& name) { loaded.push_back(name + ":" + scenes::CurrentName()); });
     scenes::Load("main");
     const auto loading = scenes::LoadAdditive("page");
     EXPECT_FALSE(loading->isDone);
     Step();
     EXPECT_TRUE(loading->isDone);
+    EXPECT_THAT(loaded, ElementsAre("main:main", "page:main"));
     Node::Create("later");
     EXPECT_THAT(names(), ElementsAre("kept", "main", "page", "later"));
     scenes::Unload("page");
@@ -161,4 +203,101 @@ TEST_F(Scene, RoutinesEndWithTheirHostOrOnAnException) {
     Wait(2);
     EXPECT_FALSE(orphaned.isRunning());
     EXPECT_EQ(TakeTrace(), "inner inner resumed frame-end ");
+}
+
+TEST_F(Scene, HooksFollowEnablingActivationFocusAndDestruction) {
+    Node& node = Node::Create("node");
+    Hooks& hooks = node.Add<Hooks>();
+    Step();
+    EXPECT_EQ(TakeTrace(), "create enable start ");
+
+    hooks.SetEnabled(false);
+    hooks.SetEnabled(true);
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(TakeTrace(), "disable enable disable enable ");
+
+    runtime->SetFocus(false);
+    runtime->SetFocus(true);
+    EXPECT_EQ(TakeTrace(), "blur pause focus resume ");
+
+    node.Destroy();
+    EXPECT_EQ(TakeTrace(), "");
+    Step();
+    EXPECT_EQ(TakeTrace(), "disable destroy ");
+}
+
+TEST_F(Scene, ComponentsAddedDuringAStepStartBeforeTheirFirstStep) {
+    Probe& first = Node::Create("first").Add<Probe>("a");
+    Step();
+    first.onUpdate = [&] {
+        // Enough to move the lists that the step is walking.
+        for (int i = 0; i < 64; ++i) Node::Create("extra").Add<Host>();
+        Node::Create("new").Add<Probe>("new");
+        first.onUpdate = nullptr;
+    };
+    TakeTrace();
+    Step();
+    EXPECT_EQ(TakeTrace(), "a:update new:create new:start ");
+    Step();
+    EXPECT_EQ(TakeTrace(), "a:update new:update ");
+}
+
+TEST_F(Scene, ClonesCopyTheTreeAndLookupsGoDepthFirst) {
+    Node& root = Node::Create("root");
+    root.SetLocalPosition({3, 4, 0});
+    root.Add<Tagged>(1);
+    Node& hidden = Node::Create("hidden", &root, false);
+    hidden.Add<Tagged>(2);
+    Node::Create("leaf", &hidden).Add<Tagged>(3);
+    Node::Create("second", &root).Add<Tagged>(4);
+
+    const Node& copy = root.Clone();
+    EXPECT_NE(&copy, &root);
+    EXPECT_EQ(copy.name(), "root");
+    EXPECT_EQ(copy.localPosition(), Vec3(3, 4, 0));
+    EXPECT_FALSE(copy.FindChild("hidden")->activeInTree());
+    EXPECT_TRUE(copy.FindChild("second")->activeInTree());
+    EXPECT_THAT(Values(copy), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(copy.Get<Component>(), copy.Get<Tagged>());
+    EXPECT_THAT(scenes::FindAll<Tagged>(), testing::SizeIs(8));
+}
+
+TEST_F(Scene, RoutinesWaitForRealTimeAndForEachOther) {
+    Host& host = Node::Create("host").Add<Host>();
+    SetTimeScale(0);
+    host.StartRoutine(Mark("game", WaitSeconds(0.1f)));
+    const RoutineHandle real = host.StartRoutine(Mark("real", WaitRealSeconds(0.5f)));
+    host.StartRoutine(Follow(real));
+    Wait(0.45f);
+    EXPECT_EQ(TakeTrace(), "");
+    Wait(0.1f);
+    EXPECT_EQ(TakeTrace(), "real followed ");
+    SetTimeScale(1);
+    Wait(0.2f);
+    EXPECT_EQ(TakeTrace(), "game ");
+}
+
+TEST_F(Scene, RoutinesEndWhenTheirNodeIsDeactivatedAndCannotStartOnOne) {
+    Node& node = Node::Create("node");
+    Host& host = node.Add<Host>();
+    const RoutineHandle handle = host.StartRoutine(Mark("never", NextFrame()));
+    node.SetActive(false);
+    EXPECT_FALSE(handle.isRunning());
+    EXPECT_FALSE(host.StartRoutine(Mark("refused", NextFrame())).isRunning());
+    node.SetActive(true);
+    Step(2);
+    EXPECT_EQ(TakeTrace(), "");
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
+TEST_F(Scene, LongFramesCountInFullAndTheScaleStretchesOnlyGameTime) {
+    const int frames = FrameCount();
+    const double real = RealTime();
+    SetTimeScale(0.5f);
+    runtime->Step(5);
+    EXPECT_EQ(FrameCount(), frames + 1);
+    EXPECT_EQ(UnscaledDeltaTime(), 5);
+    EXPECT_EQ(DeltaTime(), 2.5f);
+    EXPECT_EQ(RealTime(), real + 5);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <tuple>
 
 #include "engine/date_time.h"
 #include "engine/event.h"
@@ -15,15 +16,39 @@ using testing::ElementsAre;
 
 TEST(Text, ParsesOnlyWholeNumbersThatFit) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {" +12 ", 12}, {"-2147483648", INT32_MIN}, {"2147483648", {}}, {"12x", {}}, {"", {}}, {"+-1", {}},
-        {"1 2", {}}};
+        {" +12 ", 12},      {"-2147483648", INT32_MIN},
+        {"2147483648", {}}, {"12x", {}},
+        {"", {}},           {"+-1", {}},
+        {"1 2", {}},        {"\t-0\n", 0},
+        {"0x10", {}},       {"1e3", {}},
+        {"1.0", {}},        {"--1", {}},
+        {"+", {}}};
     for (const auto& [text, value] : cases) EXPECT_EQ(ParseInt(text), value) << text;
+
+    EXPECT_EQ(ParseInt64(" 9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(ParseInt64("9223372036854775808"), std::nullopt);
+    const std::pair<const char*, std::optional<double>> decimals[] = {
+        {" -0.25 ", -0.25}, {"1e3", 1000}, {"+.5", 0.5}, {"1,5", {}}, {"1.5x", {}}, {"1e999", {}}, {"", {}}};
+    for (const auto& [text, value] : decimals) EXPECT_EQ(ParseDouble(text), value) << text;
 }
 
 TEST(Text, SplitsFieldsAndLines) {
     EXPECT_THAT(Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(Split(",a,,b,", ',', Empties::Drop), ElementsAre("a", "b"));
     EXPECT_THAT(SplitLines("a\r\nb\rc\n\nd\n"), ElementsAre("a", "b", "c", "", "d"));
+    EXPECT_THAT(Split("", ','), ElementsAre(""));
+    EXPECT_THAT(Split(",,", ',', Empties::Drop), ElementsAre());
+    EXPECT_THAT(SplitLines("a\n\rb\r\r\n"), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(SplitLines(""), ElementsAre());
+}
+
+TEST(Text, ReplacesEveryOccurrenceWithoutRescanning) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"a-b-c", "-", "--", "a--b--c"},
+        {"aaa", "aa", "b", "ba"},
+        {"abc", "", "x", "abc"},
+        {"", "a", "b", ""}};
+    for (const auto& [text, from, to, result] : cases) EXPECT_EQ(ReplaceAll(text, from, to), result) << text;
 }
 
 TEST(Text, CountsUtf16UnitsAndSurvivesBrokenUtf8) {
@@ -33,11 +58,15 @@ TEST(Text, CountsUtf16UnitsAndSurvivesBrokenUtf8) {
                       "b"),
               u"a\uFFFDb");
     EXPECT_EQ(ToUtf16("a\xE2\x82"), u"a\uFFFD");
+    EXPECT_EQ(Utf16Length(""), 0u);
+    EXPECT_EQ(FromUtf16(u"a\xD800"), "a\xEF\xBF\xBD");
 }
 
 TEST(Text, FillsPatternsFromData) {
     const std::string arguments[] = {"7", "cats"};
     EXPECT_EQ(FillPattern("{0:00} {1} {{0}} {2} {", arguments), "07 cats {0} {2} {");
+    const std::string wide[] = {"-5", "123"};
+    EXPECT_EQ(FillPattern("{0:000}|{1:00}|{0}", wide), "-005|123|-5");
 }
 
 TEST(Text, SortsAsADictionaryDoes) {
@@ -46,12 +75,27 @@ TEST(Text, SortsAsADictionaryDoes) {
     EXPECT_THAT(words, ElementsAre("_x", "9", "apple", "Apple", "b"));
 }
 
+// Outside the test, so that the compiler cannot see the argument.
+[[gnu::noinline]] bool GrowsByOne(int value) {
+    return value + 1 > value;
+}
+
 TEST(Numbers, ConversionsAreDefinedEverywhere) {
-    EXPECT_EQ(ToInt(-1.9), -1);
-    EXPECT_EQ(ToInt(std::numeric_limits<float>::infinity()), INT32_MIN);
-    EXPECT_EQ(ToInt(std::nan("")), INT32_MIN);
-    EXPECT_EQ(RoundToInt(2.5), 2);
-    EXPECT_EQ(RoundToInt(3.5), 4);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, int> truncations[] = {{-1.9, -1},
+                                                  {0.99f, 0},
+                                                  {2147483647.9, INT32_MAX},
+                                                  {-2147483648.9, INT32_MIN},
+                                                  {2147483648.0, INT32_MIN},
+                                                  {-2147483649.0, INT32_MIN},
+                                                  {kInfinity, INT32_MIN},
+                                                  {-kInfinity, INT32_MIN},
+                                                  {std::nan(""), INT32_MIN}};
+    for (const auto& [value, result] : truncations) EXPECT_EQ(ToInt(value), result) << value;
+    const std::pair<double, int> roundings[] = {{2.5, 2},  {3.5, 4}, {-2.5, -2},
+                                                {-0.5, 0}, {0.5, 0}, {2.51, 3}};
+    for (const auto& [value, result] : roundings) EXPECT_EQ(RoundToInt(value), result) << value;
+    EXPECT_FALSE(GrowsByOne(INT32_MAX));
 }
 
 TEST(Dates, KnowTheCalendar) {
@@ -66,6 +110,21 @@ TEST(Dates, KnowTheCalendar) {
     for (const char* bad : {"2027-02-29 00:00:00", "2027-01-01", "2027-01-01 00:00:00x", ""}) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
     }
+
+    const DateTime sunday = DateTime(2027, 3, 14, 23, 59, 59);
+    EXPECT_EQ(sunday.weekdayFromSunday(), 0);
+    EXPECT_EQ(sunday.weekdayFromMonday(), 6);
+    EXPECT_EQ(DateTime(2027, 1, 1).dayOfYear(), 1);
+    EXPECT_EQ(DateTime(2028, 12, 31).dayOfYear(), 366);
+    EXPECT_EQ(DateTime(1, 1, 1).ticks(), 0);
+    EXPECT_EQ(DateTime::FromSerialDay(0), DateTime(1899, 12, 30));
+    EXPECT_EQ(DateTime::FromSerialDay(sunday.serialDay()), sunday.date());
+    const DateTime morning = DateTime(2024, 3, 5, 9, 7, 3).AddSeconds(0.0456);
+    EXPECT_EQ(morning.Format("HH:mm:ss.fff dd/MM/yy"), "09:07:03.045 05/03/24");
+    EXPECT_EQ(morning.Format("dd/MM/yyyy HH:mm:ss"), "05/03/2024 09:07:03");
+    const TimeSpan back = DateTime(2027, 1, 1) - DateTime(2027, 1, 2, 0, 1, 30);
+    EXPECT_EQ(std::tuple(back.days(), back.hours(), back.minutes(), back.seconds()),
+              std::tuple(-1, 0, -1, -30));
 }
 
 TEST(Random, RepeatsForASeedAndStaysInRange) {
@@ -80,6 +139,12 @@ TEST(Random, RepeatsForASeedAndStaysInRange) {
     EXPECT_EQ(std::ranges::min(numbers), -1);
     EXPECT_EQ(std::ranges::max(numbers), 1);
     EXPECT_EQ(RandomInt(4, 4), 4);
+    EXPECT_EQ(RandomInt(4, -3), 4);
+    for (int i = 0; i < 100; ++i) {
+        const float value = RandomFloat(-2, 3);
+        EXPECT_TRUE(value >= -2 && value <= 3) << value;
+        EXPECT_NE(RandomInt(INT32_MIN, INT32_MAX), INT32_MAX);
+    }
 }
 
 TEST(Events, ARaiseServesTheHandlersThatWereThereWhenItBegan) {
@@ -100,6 +165,27 @@ TEST(Events, ARaiseServesTheHandlersThatWereThereWhenItBegan) {
 TEST(JsonText, RefusesAbsurdDepthButNotBracketsInStrings) {
     EXPECT_ANY_THROW(ParseJson(std::string(100000, '[') + std::string(100000, ']')));
     EXPECT_NO_THROW(ParseJson("[\"\\\"" + std::string(500, '[') + "\"]"));
+}
+
+TEST(JsonText, KeepsMemberOrderWritesNullsAndReplacesWhatItReads) {
+    const Json parsed = ParseJson(R"({"zeta": 1, "alpha": null, "mid": [1]})");
+    EXPECT_EQ(WriteJson(parsed), R"({"zeta":1,"alpha":null,"mid":[1]})");
+    EXPECT_EQ(WriteJson(Json{{"b", OrNull(std::optional<int>())}, {"a", OrNull(std::optional<int>(2))}}),
+              R"({"b":null,"a":2})");
+    EXPECT_EQ(WriteJson(Json("a\xFF")), "\"a\xEF\xBF\xBD\"");
+
+    std::vector<int> list = {7, 8, 9};
+    int number = 5;
+    std::optional<int> maybe = 3;
+    const Json record = ParseJson(R"({"list": [4], "number": null, "maybe": null, "unknown": {"x": 1}})");
+    ReadMember(record, "list", list);
+    ReadMember(record, "number", number);
+    ReadMember(record, "maybe", maybe);
+    ReadMember(record, "absent", number);
+    EXPECT_THAT(list, ElementsAre(4));
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(maybe, std::nullopt);
+    EXPECT_ANY_THROW(ReadMember(ParseJson(R"({"number": "5"})"), "number", number));
 }
 
 TEST(Settings, AnOverrideChangesSingleValuesOrNothing) {

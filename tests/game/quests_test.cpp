@@ -190,6 +190,9 @@ TEST_F(QuestTest, EdgeQuestsRecountTheEdgeThatWasTouched) {
                                  {"COMPLETEBOTTOMROW", 342, 1},
                                  {"COMPLETELEFTCOLUMN", 342, 1},
                                  {"COMPLETETOPROW", 37, 0},
+                                 {"COMPLETEBOTTOMROW", 1200, 1},
+                                 {"COMPLETELEFTCOLUMN", 399, 1},
+                                 {"COMPLETERIGHTCOLUMN", 398, 2},
                                  {"COMPLETELEFTCOLUMN", 5, 0}}) {
             UseQuest(test.type, "NULL", 19);
             progress::LastThemedPuzzleCompleted = test.section;

@@ -207,6 +207,46 @@ TEST_F(GameTest, OneWordPuzzlesKeepTheirGivenLettersWhenSelectedAgain) {
     });
 }
 
+// Both open from the map view. The fact of the day's row comes from the first section's place, far to the
+// left, as a crossword's section does; missing letters' row grows where it stands, near the middle.
+TEST_F(GameTest, OnlyTheFactOfTheDaysRowComesFromTheMap) {
+    Play([](Driver& game) {
+        for (const Packs mode : {Packs::FOTD, Packs::MISSINGLETTERS}) {
+            OpenQuietly(game, mode, 0);
+            Grid::setViewMode(1, 1);
+            Grid::ProcessLetterSprites();
+            const float onMap = Grid::SquareContainer().localPosition().x;
+            Grid::setViewMode(0, 0);
+            Grid::ProcessLetterSprites();
+
+            if (mode == Packs::FOTD) {
+                EXPECT_LT(onMap, -250);
+            } else {
+                EXPECT_GT(onMap, -50);
+            }
+        }
+    });
+}
+
+TEST_F(GameTest, ATapJustAboveAOneWordRowTakesBackTheLetterUnderIt) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::FOTD, 0);
+        std::vector<int> places;
+        for (const int square : Grid::SelectedSquares()) {
+            if (!Grid::IsSquareSolved(square)) places.push_back(square);
+        }
+        ASSERT_GE(places.size(), 3u);
+        Type(game, Pool().substr(0, 2));
+        ASSERT_NE(grid.answergiven[places[1]], Grid::kEmptyPlace);
+
+        const VkSprite* back = grid.tile[places[1]].textback;
+        const engine::Camera& camera = example.gridFontRenderer->renderingCamera()->camera();
+        game.Tap(camera.WorldToScreen(Vec2(back->node().ToWorld(Vec3(Vec2(0, 0.85f) * back->size, 0)))));
+        EXPECT_EQ(grid.answergiven[places[1]], Grid::kEmptyPlace);
+        EXPECT_NE(grid.answergiven[places[0]], Grid::kEmptyPlace) << "the rest of the word stays";
+    });
+}
+
 TEST_F(GameTest, EveryCrypticClueFitsTheTwoLinesAboveTheTiles) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::BRITISHCRYPTICS1, 0);

@@ -199,3 +199,18 @@ TEST_F(GameTest, AStepThatLandsExactlyOnTheOtherViewStillArrives) {
 }
 
 }  // namespace
+
+TEST_F(GameTest, GoingBackToTheMapAwardsNoMedalThatWasNotWon) {
+    Play([](Driver& game) {
+        CompletePuzzle(FirstSection, Packs::RARURIZ1);
+        game.Step();
+    });
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::RARURIZ1, FirstSection + 1);
+        Grid::SetMapMode();
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Step();
+            ASSERT_FALSE(popup.doingPopup && popup.popupID == popupid::SHOW_MEDAL_AWARD) << frame;
+        }
+    });
+}

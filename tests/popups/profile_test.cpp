@@ -140,6 +140,43 @@ void ExpectTheChangedSettingsAtWork(Driver& game, const CountingHaptics& haptics
     EXPECT_NEAR(MusicPlayerVolume(), 0.18f, 0.05f);
 }
 
+// The switches' headings break the rule beneath the volumes; its pieces keep clear of them and to the row.
+TEST_F(Profile, TheRuleBetweenTheSwitchHeadingsKeepsClearOfThem) {
+    struct Span {
+        float from = 0, to = 0;
+    };
+    const auto spanOf = [](const NuiBaseControl* control, float width) {
+        const float x = control->localPositionX();
+        return Span{x - width / 2, x + width / 2};
+    };
+    Play([&](Driver& game) {
+        StartPuzzle(game);
+        for (const bool exposed : {true, false}) {
+            PrivacyFlow::Instance->TargetedAdsSettingIsExposed = exposed;
+            Open(game, SETTINGS_AUDIO);
+            game.Step(1);
+            std::vector<Span> headings;
+            for (NuiFlowingText* heading : {popup.popuptext1, popup.popuptext7, popup.popuptext3})
+                if (!heading->hidden()) headings.push_back(spanOf(heading, heading->Width()));
+            EXPECT_EQ(std::ssize(headings), exposed ? 3 : 2);
+            int pieces = 0;
+            for (const NuiPicture* piece :
+                 {popup.spacerAbar3a, popup.spacerAbar3b, popup.spacerAbar3c, popup.spacerAbar3d}) {
+                if (piece->hidden()) continue;
+                ++pieces;
+                const Span rule = spanOf(piece, piece->size().x * piece->scale().x);
+                EXPECT_GE(rule.from, -271.f);
+                EXPECT_LE(rule.to, 271.f);
+                EXPECT_GE(rule.to - rule.from, 20.f) << piece->id() << " is a stub";
+                for (const Span& heading : headings)
+                    EXPECT_TRUE(rule.to < heading.from || rule.from > heading.to) << piece->id();
+            }
+            EXPECT_GE(pieces, 2) << "exposed: " << exposed;
+            BackKey(game);
+        }
+    });
+}
+
 TEST_F(Profile, EachSettingTakesEffectAndSurvivesARestart) {
     Play([](Driver& game) {
         StartPuzzle(game);

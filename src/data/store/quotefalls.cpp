@@ -37,6 +37,8 @@ std::string JoinRows(int puzzle) {
     return line;
 }
 
+// Any character that sorts before the letters ends the word, and so does the end of a row: "I'm", "I," and
+// an I in a row's last square stay capitals, where a test for a following blank alone would lower them.
 bool IsTheWordI(const std::string& line, int index) {
     return Upper(line[index]) == 'I' && At(line, index - 1, ' ') == ' ' &&
            SortsBeforeLetters(At(line, index + 1, ' '));

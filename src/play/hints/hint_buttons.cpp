@@ -58,6 +58,7 @@ void WriteRevealLabel() {
     const bool advert = HintForAd();
     NuiMultiPicture* picture = info.RevealCoinorAd;
     picture->SetTextureIndex(advert ? kPayWithAdvert : kPayWithCoins);
+    // The coin returns to its own place and size once the advert is no longer offered.
     picture->SetLocalPositionX(advert ? -22 : ActiveSize().CoinPlace().x);
     picture->SetScale(info.revealcoinoradscale * (advert ? 0.8f : 1));
     if (revealletterisfree) picture->SetHidden(true);

@@ -89,6 +89,8 @@ void AnimateNextPuzzleButton() {
 void UpdateMapButtons() {
     CheckOfferwall();
     const bool inPack = example.newGameStatus != Screen::START_MENU;
+    // A map that is already on its way out counts as left, so that a tablet does not hide the clue title of
+    // the section being opened.
     const bool onMap = inPack && grid.viewMode == Grid::kMapView && grid.viewModeAim == Grid::kMapView;
     if (!onMap) info.allowforcepuzzleselect = true;
     LayOutButtons(onMap);

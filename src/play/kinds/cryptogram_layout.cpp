@@ -70,6 +70,8 @@ void CryptogramsProcessLetterSprites() {
 }
 
 void CryptogramsProcessNumberSprites() {
+    // The numbers stand on the background, as the clue texts do, and so take their colour: our backgrounds
+    // are dark in more styles than black digits would suit.
     const Color ink = grid.cluetextcol;
     for (int cell = 0; cell < kCryptogramCells; ++cell) {
         float& fade = grid.cryptogramnumberfadevals[cell];

@@ -91,9 +91,10 @@ bool IsClue(int square) {
 int SquareUnder(Vec2 touch, Vec2 steps) {
     const Vec2 pitch = steps * (13.f / quoteColumns);
     float row = 7.5f - (touch.y - 40) / pitch.y - 3.15f + ByScreen(0.f, 0.1f, 0.15f);
+    constexpr float kJustUnder = 0.001f;
     if (row < 0 || (row > quoteRows && row < quoteRows + 1)) return kNoSquare;
-    if (row >= quoteRows) row -= 1;
-    if (row >= 2 * quoteRows) return kNoSquare;
+    if (row > quoteRows - kJustUnder) row -= 1;
+    if (row > 2 * quoteRows - kJustUnder) return kNoSquare;
     const int column = std::clamp(engine::ToInt(touch.x / pitch.x + 7.5f), 0, quoteColumns - 1);
     return column + engine::ToInt(row) * quoteColumns;
 }

@@ -9,11 +9,15 @@ namespace Grid {
 namespace {
 
 constexpr float kRowDrop = -450;
+constexpr Vec2 kMapCorner = 3.35f * Vec2(-98, 93);
 
 struct RowStyle {
     float letterScale = 1;
-    // A factor on the pitch of a 13-square window.
+    // Factors on the pitch of a 13-square window: between the squares, and in the container's offset.
     float pitch = 1;
+    float containerPitch = 1;
+    // The fact of the day shrinks towards the map's top left corner, where a crossword's first section lies.
+    bool towardsCorner = false;
     // Small shifts that centre the container and the first square in the grid's view.
     Vec2 containerNudge{0};
     Vec2 squareNudge{0};
@@ -36,11 +40,13 @@ void PlaceRow(int length, const RowStyle& style) {
     grid.FOTDGridOffsetY = kRowDrop;
     PlaceQuestion();
 
-    const Vec2 container =
-        blend.size * blend.origin + Vec2(6 * blend.size, -6) * blend.step + style.containerNudge;
+    const Vec2 container = blend.size * blend.origin +
+                           Vec2(6 * blend.size * style.containerPitch, -6) * blend.step +
+                           style.containerNudge + (style.towardsCorner ? blend.mode * kMapCorner : Vec2(0));
     SquareContainer().SetLocalPosition(Vec3(container + Vec2(grid.FOTDGridOffsetX, grid.FOTDGridOffsetY), 0));
 
-    const Vec2 first = blend.oldSize * blend.origin + style.squareNudge - Vec2(0, 10 * (1 - blend.size));
+    const Vec2 first = blend.oldSize * blend.origin + style.squareNudge - Vec2(0, 10 * (1 - blend.size)) +
+                       (style.towardsCorner ? blend.oldMode * kMapCorner : Vec2(0));
     const SquareScales scales{.letter = blend.oldSize * style.letterScale,
                               .back = blend.size * style.letterScale * 1.51f,
                               .outline = 1.15f};
@@ -54,13 +60,19 @@ void PlaceRow(int length, const RowStyle& style) {
 }  // namespace
 
 void ProcessFOTDLetterSprites() {
-    PlaceRow(TextDataCreator::getFOTDAnswerLen(),
-             {.letterScale = 0.65f, .pitch = 13.f / 11, .containerNudge = {5, -5}, .squareNudge = {3, -5}});
+    PlaceRow(TextDataCreator::getFOTDAnswerLen(), {.letterScale = 0.65f,
+                                                   .pitch = 13.f / 11,
+                                                   .towardsCorner = true,
+                                                   .containerNudge = {5, -5},
+                                                   .squareNudge = {3, -5}});
 }
 
 void ProcessMissingLettersLetterSprites() {
-    PlaceRow(TextDataCreator::getMissingLettersAnswerLen(),
-             {.letterScale = 0.5495f, .pitch = 0.9935f, .containerNudge = {6, -6}, .squareNudge = {-2, 0}});
+    PlaceRow(TextDataCreator::getMissingLettersAnswerLen(), {.letterScale = 0.5495f,
+                                                             .pitch = 0.9935f,
+                                                             .containerPitch = 0.9935f,
+                                                             .containerNudge = {8, -6},
+                                                             .squareNudge = {-2, 0}});
 }
 
 }  // namespace Grid

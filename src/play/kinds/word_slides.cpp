@@ -125,6 +125,7 @@ void Grid::AttemptToStartAnsweringWordslide(float pos_x, float pos_y, float xSte
     Titles::bringOnAnswerTiles(IsCell(square) ? 1 : 0);
     if (!shown) return;
 
+    // The prompt to begin goes once the player has, as in quotefalls.
     Titles::setPuzzleTitleString("");
     if (forcedinxpos == -1 || forcedinypos == -1) Sfx::Play("selectletter");
     grid.tile[square].colstate = ColourRequest::Selected;

@@ -117,6 +117,8 @@ void ScrollAroundGrid() {
     if (AnySevenWords()) SwitchSevenWordsPanel();
     if (grid.viewMode == kPuzzleView || ActiveGeometry().sections == 0) return;
 
+    // Placed in every frame, recoloured or not, so that an arrival never shows the icons where the last
+    // visit left them.
     if (grid.viewMode != kMapView || grid.viewModeChangedFlag || grid.forceupdateofmapspritecolours)
         ColourIcons();
     PlaceIcons();

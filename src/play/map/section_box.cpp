@@ -113,6 +113,7 @@ void OfferPrizeSection() {
     titles.coinsCost->SetText(fmt::format("{} {}", cost * Grid::kCoinsPerToken, GetString("coinsMess")));
     titles.titleboxdescription->SetText(GetString("prizepuzzleMess"));
     titles.titleboxCost->SetText(GetString("costMess"));
+    // Above the "or" between the two buy buttons, which it would overlap lower down.
     titles.titleboxCost->SetLocalPositionY(-4);
 }
 
@@ -166,7 +167,8 @@ bool DeservesEasyStart() {
            GetNumberOfSectionsCompleted() <= kEasySections;
 }
 
-// A crossword keeps its squares, since its replay has a table of its own.
+// A crossword keeps its squares, since its replay has a table of its own. Every letter kind starts its replay
+// unfinished, as its first move would make it anyway.
 void EmptyLetterPuzzle() {
     const Packs pack = packState.puzzleplaying;
     switch (ActiveFamily()) {

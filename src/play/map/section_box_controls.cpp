@@ -61,6 +61,7 @@ void CreateSectionBox() {
 
     titles.titleboxCost =
         ui.Text({.id = "titleboxCost", .at = {0, 6}, .text = GetString("costMess"), .scale = 0.5f});
+    // White like the cost: the box's body is blue, so the blue of the button captions would vanish there.
     titles.titleboxOr =
         ui.Text({.id = "titleboxOr", .at = {0, -44}, .text = GetString("orMess"), .scale = 0.5f});
     titles.titleboxdescription = ui.FlowingText(

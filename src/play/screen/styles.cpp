@@ -42,6 +42,7 @@ struct Style {
     bool outlined = false;
 };
 
+// The first style keeps the free-tokens button opaque, as the other light styles do, so its caption reads.
 constexpr std::array<Style, PlayerProgress::VisualStyleCount> kStyles{{
     {.tileLetters = kBlue, .ink = kBlue, .box = {kWhite, Nui::kFadedWhite}},
     {.tileLetters = kBlack, .ink = kBlack},

@@ -61,7 +61,8 @@ void TouchWithWordSelected(Vec2 at) {
     const Geometry& shape = ActiveGeometry();
     const int square = SquareAt(at);
     const Vec2 point = WindowPoint(at);
-    const bool besideRow = IsOneWordPuzzle() && (point.x < 0 || point.y < 0);
+    // Only a tap a whole square or more before the row leaves the word; a near miss counts as its square.
+    const bool besideRow = IsOneWordPuzzle() && (engine::ToInt(point.x) < 0 || engine::ToInt(point.y) < 0);
     const int place = besideRow ? -1 : PlaceInSelectedWord(square);
 
     if (place < 0) {

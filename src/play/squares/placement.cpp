@@ -153,6 +153,8 @@ Blend CurrentBlend() {
     const Vec2 icon = 3.35f * Vec2(playState.gridX - 98, 93 - playState.gridY);
     return {.size = std::max(1 - grid.viewMode, kSmallestSize),
             .oldSize = std::max(1 - oldView, kSmallestSize),
+            .mode = grid.viewMode,
+            .oldMode = oldView,
             .toIcon = grid.viewMode * icon,
             .oldToIcon = oldView * icon,
             .origin = {grid.m_gridXco, grid.m_gridYco},

@@ -10,6 +10,9 @@ struct Blend {
     // 1 in the puzzle view and nearly 0 on the map: now, and before the last change of view.
     float size = 1;
     float oldSize = 1;
+    // The view itself, 0 in the puzzle and 1 on the map, likewise.
+    float mode = 0;
+    float oldMode = 0;
     // The way travelled towards the icon, likewise.
     Vec2 toIcon{0};
     Vec2 oldToIcon{0};

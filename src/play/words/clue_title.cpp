@@ -115,6 +115,7 @@ void CreateTitles() {
     Grid::SetupColourSwatches();
     titles.TitlesBoxOffset = (1 - example.realAspectRatio / example.referenceCamera->aspect()) * 300;
 
+    // Tighter lines on a tablet keep a two-line clue clear of the tiles below it.
     titles.puzzleTitle = MakeTitle("shadow", {.id = "label",
                                               .at = {0, titles.TitlesBoxOffset + 430},
                                               .text = TextDataCreator::getName(0),

@@ -95,8 +95,10 @@ void ResetSettingsControls() {
 }
 
 void MoveStyleTick(int style) {
-    Place(popup.styleTick,
-          {.x = StyleX(style), .colour = style == kPaleStyle ? engine::kBlack : engine::kWhite});
+    // A style without a button leaves the tick where it is.
+    const bool hasButton = style >= 0 && style <= kPaleStyle;
+    Place(popup.styleTick, {.x = hasButton ? std::optional(StyleX(style)) : std::nullopt,
+                            .colour = style == kPaleStyle ? engine::kBlack : engine::kWhite});
 }
 
 void ShowVolumes() {

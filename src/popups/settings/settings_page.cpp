@@ -52,6 +52,33 @@ void ShowRulePiece(NuiPicture* piece, float x, float length) {
     piece->SetScale(length, 1);
 }
 
+// With three switches the rule under the volumes runs from end to end of the row, broken for each heading.
+// Its pieces are fitted to the headings as drawn, whose widths depend on the texts; a piece with no room
+// is left out rather than shown as a stub.
+constexpr float kRuleEnd = 270;
+constexpr float kRuleGap = 14;
+constexpr float kShortestRulePiece = 24;
+
+void LayRulePiece(NuiPicture* piece, float from, float to) {
+    if (to - from < kShortestRulePiece) return Hide({piece});
+    Show(piece, {.x = (from + to) / 2});
+    piece->SetScale((to - from) / piece->size().x, 1);
+}
+
+void LayRuleAroundHeadings() {
+    float from = -kRuleEnd;
+    const std::array<NuiPicture*, 3> before = {popup.spacerAbar3a, popup.spacerAbar3b, popup.spacerAbar3c};
+    const std::array<const Switch*, 3> columns = {&kHints, &kVibration, &kAdverts};
+    for (int column = 0; column < std::ssize(columns); ++column) {
+        NuiFlowingText& heading = *columns[column]->heading;
+        heading.SyncIfRequired();
+        const float half = heading.Width() / 2;
+        LayRulePiece(before[column], from, heading.localPositionX() - half - kRuleGap);
+        from = heading.localPositionX() + half + kRuleGap;
+    }
+    LayRulePiece(popup.spacerAbar3d, from, kRuleEnd);
+}
+
 void DontDisplayTargetedAdsChoiceButton() {
     kHints.ShowAt(-90, "hintsMess", progress::Gethintson());
     kVibration.ShowAt(90, "VibrationMess", progress::Getvibrationon());
@@ -66,18 +93,13 @@ void ShowSwitches() {
 
     kHints.ShowAt(-180, "hintsMess", progress::Gethintson());
     kVibration.ShowAt(0, "VibrationMess", progress::Getvibrationon());
-    ShowRulePiece(popup.spacerAbar3a, -264, 0.02f);
-    ShowRulePiece(popup.spacerAbar3b, -82, 0.07f);
     if (CMPON()) {
         kAdverts.ShowAt(180, "PrivacyHeadingMess", true);
         kAdverts.onCaption->SetText(Text("optionsMess"));
-        ShowRulePiece(popup.spacerAbar3c, 98, 0.11f);
-        ShowRulePiece(popup.spacerAbar3d, 256, 0.05f);
     } else {
         kAdverts.ShowAt(180, "TargetedAdsMess", privacy.TargetedAdsSettingState());
-        ShowRulePiece(popup.spacerAbar3c, 78, 0.06f);
-        ShowRulePiece(popup.spacerAbar3d, 268, 0.01f);
     }
+    LayRuleAroundHeadings();
 }
 
 void OnConsentFlowDone() {
