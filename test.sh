@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests. They need no display, sound card or network.
-# With --long it runs the long plays and the fuzzers instead, over all cores, which takes hours. Other options
+# With --long it runs the long plays and the fuzzers instead, over all cores, which takes a while. Other options
 # go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
