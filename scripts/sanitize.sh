@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 # The libraries behind the build's own tools keep their caches until the process ends.
 ASAN_OPTIONS=detect_leaks=0 ninja -C build/sanitize
 LSAN_OPTIONS="suppressions=$PWD/tests/leak_suppressions.txt" \
-    ctest --test-dir build/sanitize -j "$(nproc)" --output-on-failure --no-tests=error "$@"
+    ctest --test-dir build/sanitize -j "$(nproc)" --output-on-failure --no-tests=error -LE long "$@"

@@ -56,7 +56,9 @@ TEST_F(Assets, AnInvalidDescriptionIsAnErrorThatNamesTheFile) {
         return name;
     };
     for (const char* text : {"{", "[]", R"({"frames": {}})", R"({"meta": {}})",
-                             R"({"frames": {"a": {"frame": {"x": "q"}}}, "meta": {}})"}) {
+                             R"({"frames": {"a": {"frame": {"x": "q"}}}, "meta": {}})",
+                             R"({"frames": {}, "meta": {"size": {"w": 4e21}}})",
+                             R"({"frames": {"a": {"frame": {"y": -3e9}}}, "meta": {}})"}) {
         const std::string name = registered(text);
         EXPECT_EQ(TextureAtlasAsset::Load(name)->theTextureAtlas(), nullptr) << text;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name))) << text;

@@ -27,6 +27,7 @@ Driver::Driver(const DriveOptions& options) : draws_(options.draws), errorsSeen_
 void Driver::Step(int frames, float seconds) {
     while (frames-- > 0) {
         runtime_->Step(seconds);
+        if (afterEachFrame) afterEachFrame();
         if (std::exchange(errorsSeen_, engine::LoggedErrorCount()) != engine::LoggedErrorCount()) {
             throw DriveError("the game logged an error");
         }

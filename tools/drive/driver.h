@@ -65,6 +65,8 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
 
+    // Called after every frame, once that frame's saved keys have been written.
+    std::function<void()> afterEachFrame;
     // While not negative, how many more taps and drags may start; a script's "solve 12" stops after twelve.
     int tapsAllowed = -1;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/json.h"
@@ -25,12 +26,20 @@ const Json& RequiredRecord(const Json& object, const char* name) {
     return *member;
 }
 
+// An absent member reads as zero; a fraction loses its fractional part.
+int Pixels(const Json& record, const char* name) {
+    const double value = record.value(name, 0.0);
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
+        throw std::runtime_error(fmt::format("\"{}\" is out of range", name));
+    return static_cast<int>(value);
+}
+
 Vec2 ReadWH(const Json& record) {
-    return {record.value("w", 0), record.value("h", 0)};
+    return {Pixels(record, "w"), Pixels(record, "h")};
 }
 
 Rect ReadXYWH(const Json& record) {
-    const Vec2 corner(record.value("x", 0), record.value("y", 0));
+    const Vec2 corner(Pixels(record, "x"), Pixels(record, "y"));
     const Vec2 size = ReadWH(record);
     return {corner.x, corner.y, size.x, size.y};
 }
@@ -53,8 +62,8 @@ TextureAtlas::TextureAtlas(std::string_view json) {
     const Json description = engine::ParseJson(json);
     const Json& frames = RequiredRecord(description, "frames");
     const Json& size = Record(RequiredRecord(description, "meta"), "size");
-    m_Width = size.value("w", 0);
-    m_Height = size.value("h", 0);
+    m_Width = Pixels(size, "w");
+    m_Height = Pixels(size, "h");
 
     m_SubTextures.reserve(frames.size());
     for (const auto& [name, record] : frames.items())
