@@ -1,3 +1,4 @@
+// The main scene's advertising objects and the ad units that they serve.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The phone's vibration motor.
 #pragma once
 
 #include "platform/platform.h"
@@ -6,7 +7,6 @@ namespace platform {
 
 enum class HapticKind { Selection, Light, Success, Failure };
 
-// The phone's vibration motor.
 class Haptics : public Service {
 public:
     virtual void Play(HapticKind kind) = 0;

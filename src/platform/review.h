@@ -1,3 +1,4 @@
+// The store's in-app review prompt.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,6 @@ struct ReviewInfo {
     std::string token;
 };
 
-// The store's in-app review prompt.
 class Review : public Service {
 public:
     // Answers with nothing on an error.

@@ -1,3 +1,4 @@
+// The social network's SDK.
 #pragma once
 
 #include <functional>
@@ -20,7 +21,6 @@ struct ShareResult {
     std::string rawResult;
 };
 
-// The social network's SDK.
 class Social : public Service {
 public:
     virtual void Initialise() = 0;

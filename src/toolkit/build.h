@@ -1,8 +1,8 @@
 // How screens make their controls: one control, one statement.
 //
-//     const Nui::Builder ui{.art = popupBlendRenderer, .font = popupFontRenderer, .parent = page, .depth =
-//     5}; box   = ui.Picture({.id = "box", .at = {0, -68}, .frame = "PopupBox.png", .scale = {2, 3}}); okay
-//     = ui.Button({.id = "okay", .frame = "Button_A.png", .downColour = Nui::kPaleGrey, .onTap = Close});
+//     const Nui::Builder ui{.art = blendLayer, .font = fontLayer, .parent = page, .depth = 5};
+//     box = ui.Picture({.id = "box", .at = {0, -68}, .frame = "PopupBox.png", .scale = {2, 3}});
+//     okay = ui.Button({.id = "okay", .frame = "Button_A.png", .downColour = Nui::kPaleGrey, .onTap = Ok});
 //     label = ui.Under(okay).Text({.id = "label", .at = {0, 28}, .text = "Okay", .scale = 0.55f});
 //
 // Whatever a statement leaves out comes from the builder, or is the control's own default. C++ wants the

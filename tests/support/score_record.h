@@ -1,3 +1,4 @@
+// A record type for the tests of saved records.
 #pragma once
 
 #include "engine/json.h"

@@ -1,3 +1,4 @@
+// The installed ad mediation service, as the advertising code reaches it.
 #pragma once
 
 #include "platform/ad_mediation.h"
