@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "ads/ads.h"
+#include "ads/mediation/alm.h"
 #include "engine/math.h"
 #include "game/daily_rewards.h"
 #include "game/local_notifications.h"
@@ -91,6 +92,7 @@ void Collect() {
 // same, at once.
 void Double() {
     if (!AwaitsAnswer()) return;
+    ALM::Instance->SetFirebaseParameterForRewardedImpression("InGameSpot", "Double daily reward");
     if (StartRewardedVideo(VideoFor::DailyReward) && grid.adcompleted) return processXButtonPress();
     Main::ResetFlagsAfterRewardedAd();
     PayAndClose(2);
