@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/play_state.h"
+#include "data/text_handler.h"
 #include "drive/solvers/events.h"
 #include "engine/input.h"
 #include "game/event_test.h"
@@ -182,6 +184,36 @@ TEST_F(JigsawTest, APieceInHandWhenTheBoardIsLeftIsBackInTheTray) {
         EXPECT_EQ(Count(IN_TRAY), 14);
         Solve(game);
         EXPECT_TRUE(Jigsaw::IsJigsawComplete());
+    });
+}
+
+// The award's clock runs at 1.5 a second, and at 0.5 while the last piece of a three-jigsaw event's jigsaw
+// stands over the veil; the small picture slides in from 635 and ends at 560.
+TEST_F(JigsawTest, TheLastPieceOfAJigsawIsAnnouncedSlowlyAndSuggestsTheJigsaw) {
+    UseDataFile("ZEVK_ThreeJigsawEvents", ThreeJigsawLines());
+    Play([](Driver& game) {
+        const float& clock = frontEnd.controljigsawpiecewonamnimcount;
+        const auto award = [&](std::string_view key, float speed) {
+            Open(game, SHOW_MEDAL_AWARD);
+            game.WaitUntil([&] { return clock >= 0.25f; }, "the piece");
+            EXPECT_EQ(frontEnd.MedalRunPanelText->text(), TextHandler::GetString(key));
+            EXPECT_NEAR(frontEnd.jigsawpicforaward->localPositionX(), 635, 5);
+            game.WaitUntil([&] { return clock >= 1.1f; }, "the landing");
+            const float landed = clock;
+            game.Wait(1);
+            EXPECT_NEAR(clock - landed, speed, 0.05f) << key;
+            game.WaitUntil([&] { return clock == 0; }, "the end of the award");
+            EXPECT_EQ(frontEnd.jigsawpicforaward->localPositionX(), 560);
+            EXPECT_TRUE(frontEnd.MedalRunFade->hidden());
+            Dismiss(game);
+        };
+        Dismiss(game);
+        award("wonjigsawpieceMess", 1.5f);
+        EXPECT_NE(playState.NextPuzzleAction, Packs::JIGSAW);
+
+        while (std::ranges::count(Jigsaw::CurrentPieces(), SWITCHED_OFF) > 1) Jigsaw::AwardAJigsawPiece();
+        award("wonjlastjigsawpieceMess", 0.5f);
+        EXPECT_EQ(playState.NextPuzzleAction, Packs::JIGSAW);
     });
 }
 

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include "ads/ads.h"
+#include "ads/mediation/alm.h"
 #include "engine/math.h"
 #include "game/daily_rewards.h"
 #include "game/local_notifications.h"
+#include "game/main.h"
 #include "game/sfx.h"
 #include "game/tutorials.h"
+#include "play/grid.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
 #include "progress/player_progress.h"
@@ -85,13 +88,14 @@ void Collect() {
     if (AwaitsAnswer()) PayAndClose(1);
 }
 
-// A video pays when it ends. Without one, the reward is doubled all the same.
+// A video pays when it ends. Without one, or when the video does not start, the reward is doubled all the
+// same, at once.
 void Double() {
     if (!AwaitsAnswer()) return;
-    if (StartRewardedVideo(VideoFor::DailyReward))
-        processXButtonPress();
-    else
-        PayAndClose(2);
+    ALM::Instance->SetFirebaseParameterForRewardedImpression("InGameSpot", "Double daily reward");
+    if (StartRewardedVideo(VideoFor::DailyReward) && grid.adcompleted) return processXButtonPress();
+    Main::ResetFlagsAfterRewardedAd();
+    PayAndClose(2);
 }
 
 void StartTodaysReward() {

@@ -73,26 +73,36 @@ void PrivacyFlow::OnFocus(bool hasFocus) {
 }
 
 void PrivacyFlow::Refresh() {
-    ApplyCountryRules();
+    SetCountryCodeAndRegion();
+    SetOptInLocation();
+    SetCCPALocation();
+    SetIgnoredLocation();
     UpdateConsentState();
     SetTargetedAdsSettingIsExposed();
     OverridePrivacyPolicyAndTargetedAdsPopup();
 }
 
-void PrivacyFlow::ApplyCountryRules() {
+void PrivacyFlow::SetCountryCodeAndRegion() {
     if (!cordwainLocationObject) return;
-    const std::string& code = CountryCode.emplace(engine::ToUpper(cordwainLocationObject->country.code));
-    const std::string& region =
-        CountryRegion.emplace(engine::ToUpper(cordwainLocationObject->country.region));
-    if (!configObject) return;
+    CountryCode = engine::ToUpper(cordwainLocationObject->country.code);
+    CountryRegion = engine::ToUpper(cordwainLocationObject->country.region);
+}
 
-    if (const auto& countries = configObject->optInCountries) IsOptInLocation = Lists(*countries, code);
-    if (const auto& states = configObject->optOutStates)
-        IsCCPALocation = code == "US" && Lists(*states, region);
-    if (const auto& ignored = configObject->ignoredLocations) {
-        const auto entry = ignored->find(code);
-        IsIgnoredLocation = entry != ignored->end() && (entry->second.empty() || entry->second == region);
-    }
+void PrivacyFlow::SetOptInLocation() {
+    if (!CountryCode || !configObject || !configObject->optInCountries) return;
+    IsOptInLocation = Lists(*configObject->optInCountries, *CountryCode);
+}
+
+void PrivacyFlow::SetCCPALocation() {
+    if (!CountryCode || !CountryRegion || !configObject || !configObject->optOutStates) return;
+    IsCCPALocation = *CountryCode == "US" && Lists(*configObject->optOutStates, *CountryRegion);
+}
+
+void PrivacyFlow::SetIgnoredLocation() {
+    if (!CountryCode || !CountryRegion || !configObject || !configObject->ignoredLocations) return;
+    const auto& ignored = *configObject->ignoredLocations;
+    const auto entry = ignored.find(*CountryCode);
+    IsIgnoredLocation = entry != ignored.end() && (entry->second.empty() || entry->second == *CountryRegion);
 }
 
 void PrivacyFlow::UpdateConsentState() {

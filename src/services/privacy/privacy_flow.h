@@ -120,7 +120,11 @@ private:
     void ResetSaveData();
 
     void Refresh();
-    void ApplyCountryRules();
+    // The location's codes are upper-cased; the configuration's lists are compared with them exactly.
+    void SetCountryCodeAndRegion();
+    void SetOptInLocation();
+    void SetCCPALocation();
+    void SetIgnoredLocation();
     void UpdateConsentState();
     void SetTargetedAdsSettingIsExposed();
     void OverridePrivacyPolicyAndTargetedAdsPopup();
