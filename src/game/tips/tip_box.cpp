@@ -18,6 +18,10 @@ namespace {
 
 constexpr float kRestingX = 60;
 constexpr float kOffScreenX = 650;
+// A tall screen lifts the interface clear of the banner but draws the map higher still, so the box rests
+// lower there to leave the middle of the map in view.
+constexpr float kRestingY = -110;
+constexpr float kTallRestingY = -190;
 
 // By tip.
 constexpr const char* kTextKeys[] = {"",
@@ -114,7 +118,8 @@ void CreateTutorial() {
 
     Nui::Builder ui{
         .art = example.popupBlendRenderer, .font = example.popupFontRenderer, .parent = example.root};
-    tutorials.tutorialContainer = ui.Container({.id = "tutorialContainer", .at = {kRestingX, -110}});
+    tutorials.tutorialContainer = ui.Container(
+        {.id = "tutorialContainer", .at = {kRestingX, ByScreen(kRestingY, kRestingY, kTallRestingY)}});
     ui = ui.Under(tutorials.tutorialContainer);
     tutorialtext1 = ui.FlowingText({.id = "tutorialtext1",
                                     .at = {0, 28},
