@@ -18,10 +18,9 @@ namespace {
 
 constexpr float kRestingX = 60;
 constexpr float kOffScreenX = 650;
-// A tall screen lifts the interface clear of the banner but draws the map higher still, so the box rests
-// lower there to leave the middle of the map in view.
 constexpr float kRestingY = -110;
-constexpr float kTallRestingY = -190;
+// The map opens on the sections in its middle, which the box would cover at its usual height.
+constexpr float kOnMapY = -190;
 
 // By tip.
 constexpr const char* kTextKeys[] = {"",
@@ -86,7 +85,8 @@ void StartNextTip() {
     tutorials.doingTutorial = true;
     tutorials.tutorialStatus = tutorialstatus::PRESTART;
     tutorials.tutorialID = queue.front();
-    tutorials.tutorialContainer->SetLocalPositionX(kOffScreenX);
+    tutorials.tutorialContainer->SetLocalPosition(kOffScreenX,
+                                                  grid.viewModeAim == Grid::kMapView ? kOnMapY : kRestingY);
     example.updateTimeFlag = false;
     std::shift_left(queue.begin(), queue.end(), 1);
     queue.back() = NONE;
@@ -118,8 +118,7 @@ void CreateTutorial() {
 
     Nui::Builder ui{
         .art = example.popupBlendRenderer, .font = example.popupFontRenderer, .parent = example.root};
-    tutorials.tutorialContainer = ui.Container(
-        {.id = "tutorialContainer", .at = {kRestingX, ByScreen(kRestingY, kRestingY, kTallRestingY)}});
+    tutorials.tutorialContainer = ui.Container({.id = "tutorialContainer", .at = {kRestingX, kRestingY}});
     ui = ui.Under(tutorials.tutorialContainer);
     tutorialtext1 = ui.FlowingText({.id = "tutorialtext1",
                                     .at = {0, 28},
