@@ -1,6 +1,9 @@
 #include "data/text_data_creator.h"
 #include "engine/clock.h"
+#include "game/tutorials.h"
 #include "play/play_moves.h"
+#include "toolkit/drawing/sprite.h"
+#include "toolkit/live_controls.h"
 
 namespace {
 
@@ -105,6 +108,74 @@ TEST_F(GameTest, TheRatePromptWaitsForThreeSectionsAndThenRests) {
         AwaitPopup(game, popupid::RATE_THIS_APP);
         EXPECT_FALSE(prompts());
     });
+}
+
+// In screen pixels, from the bottom-left corner.
+Rect DrawnRect(const NuiBaseControl& control) {
+    const auto world = SpriteExtensions::GetShownRect(control.sprites());
+    if (!world) throw DriveError(control.id() + " is not drawn");
+    const engine::Camera& camera = control.controlRenderer()->renderingCamera()->camera();
+    return Nui::RectBetween(camera.WorldToScreen({world->x, world->y}),
+                            camera.WorldToScreen({world->x + world->width, world->y + world->height}));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The suggestion rests the box above a section in the lower half of the map, such as the one in the middle;
+// the sections around it stay in view too.
+TEST_F(GameTest, TheSuggestedSectionAndItsNeighboursStayInViewBesideItsBox) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 960}, {450, 975}}) {
+        options.width = width;
+        options.height = height;
+        Play([](Driver& game) {
+            constexpr int kMiddle = 180;
+            constexpr int kColumns = 19;
+            GoToMap(game, Packs::RARURIZ1);
+            grid.highlightaffordablepuzzle = kMiddle;
+            Grid::BringOnTitleBoxFromHighLightAffordable();
+            game.Wait(Grid::kZoomHoldSeconds + 1);
+            ASSERT_FALSE(titles.titleboxContainer->hidden());
+            ASSERT_EQ(playState.validGrids[0], kMiddle);
+
+            const auto pixel = [](int section) {
+                return Driver::PixelOf(frontEnd.puzzleMapIconSprites[section]);
+            };
+            const float half = (pixel(kMiddle + 1).x - pixel(kMiddle).x) / 2;
+            for (const int section :
+                 {kMiddle, kMiddle - 1, kMiddle + 1, kMiddle - kColumns, kMiddle + kColumns}) {
+                const Rect icon =
+                    Nui::RectBetween(pixel(section) - Vec2(half, half), pixel(section) + Vec2(half, half));
+                EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxbackground))) << section;
+                EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxtickButton))) << section;
+            }
+        });
+    }
+}
+
+TEST_F(GameTest, TheMapTipLeavesTheMiddleOfTheMapInView) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 960}, {450, 975}}) {
+        options.width = width;
+        options.height = height;
+        Play([](Driver& game) {
+            constexpr int kMiddle = 180;
+            GoToMap(game, Packs::RARURIZ1);
+            Tutorials::QueueATutorial(Tutorials::MAP_VIEW_NAVIGATION);
+            game.Wait(2);
+            const NuiBaseControl* tip = Nui::FindShownControl("tutorialfadebackground");
+            ASSERT_NE(tip, nullptr);
+
+            const auto pixel = [](int section) {
+                return Driver::PixelOf(frontEnd.puzzleMapIconSprites[section]);
+            };
+            const float half = (pixel(kMiddle + 1).x - pixel(kMiddle).x) / 2;
+            const Rect icon =
+                Nui::RectBetween(pixel(kMiddle) - Vec2(half, half), pixel(kMiddle) + Vec2(half, half));
+            EXPECT_FALSE(Overlap(icon, DrawnRect(*tip)));
+            EXPECT_FALSE(Overlap(icon, DrawnRect(*tutorials.xButton)));
+        });
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/main.h"
 #include "play/info.h"
 #include "popups/popup_test.h"
+#include "toolkit/drawing/sprite.h"
 
 namespace popup_test {
 namespace {
@@ -111,6 +112,31 @@ TEST_F(PuzzlePages, TheSmallResultNeedsAnAdvertAndRoomForIt) {
             game.Wait(2);
             EXPECT_EQ(Showing(), screen.expected);
             EXPECT_EQ(progress::GetDiaryDailyStatus(engine::Now()), solvedToday + 1);
+        });
+    }
+}
+
+// The short box leaves room below it for the medium rectangle, so its Continue button must stay inside it.
+TEST_F(PuzzlePages, TheShortBoxHoldsItsContinueButton) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {450, 975}}) {
+        options.width = width;
+        options.height = height;
+        Play([](Driver& game) {
+            StartPuzzle(game);
+            for (const popupid page : {THEMED_SECTION_BEATEN_SMALL_PANEL, SHOW_SECTION_REWARD_SMALL_PANEL,
+                                       CROSSWORD_CLIMBER_SECTION_BEATEN}) {
+                Open(game, page);
+                const NuiButton* button = popup.popupButton[0];
+                game.WaitUntil([&] { return button->touchable(); }, button->id());
+                const auto box = SpriteExtensions::GetShownRect(popup.popupbackground->sprites());
+                const auto plate = SpriteExtensions::GetShownRect(button->sprites());
+                ASSERT_TRUE(box && plate) << static_cast<int>(page);
+                EXPECT_GT(plate->y, box->y) << static_cast<int>(page);
+                EXPECT_GT(plate->x, box->x) << static_cast<int>(page);
+                EXPECT_LT(plate->x + plate->width, box->x + box->width) << static_cast<int>(page);
+                Dismiss(game);
+                game.Wait(1);
+            }
         });
     }
 }

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kRestingX = 60;
 constexpr float kOffScreenX = 650;
+constexpr float kRestingY = -110;
+// The map opens on the sections in its middle, which the box would cover at its usual height.
+constexpr float kOnMapY = -190;
 
 // By tip.
 constexpr const char* kTextKeys[] = {"",
@@ -82,7 +85,8 @@ void StartNextTip() {
     tutorials.doingTutorial = true;
     tutorials.tutorialStatus = tutorialstatus::PRESTART;
     tutorials.tutorialID = queue.front();
-    tutorials.tutorialContainer->SetLocalPositionX(kOffScreenX);
+    tutorials.tutorialContainer->SetLocalPosition(kOffScreenX,
+                                                  grid.viewModeAim == Grid::kMapView ? kOnMapY : kRestingY);
     example.updateTimeFlag = false;
     std::shift_left(queue.begin(), queue.end(), 1);
     queue.back() = NONE;
@@ -114,7 +118,7 @@ void CreateTutorial() {
 
     Nui::Builder ui{
         .art = example.popupBlendRenderer, .font = example.popupFontRenderer, .parent = example.root};
-    tutorials.tutorialContainer = ui.Container({.id = "tutorialContainer", .at = {kRestingX, -110}});
+    tutorials.tutorialContainer = ui.Container({.id = "tutorialContainer", .at = {kRestingX, kRestingY}});
     ui = ui.Under(tutorials.tutorialContainer);
     tutorialtext1 = ui.FlowingText({.id = "tutorialtext1",
                                     .at = {0, 28},

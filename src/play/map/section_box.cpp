@@ -23,6 +23,9 @@ using TextHandler::GetString;
 enum class Heading { Locked, NotStarted, Replay, InProgress, LaterChapter };
 
 constexpr float kSlideFrom = 700;
+// A tall screen draws the map higher than the rest of the interface, which is lifted clear of the banner; a
+// box resting above the section would otherwise cover it.
+constexpr float kTallAboveY = 260;
 // The easy start helps with this many sections.
 constexpr int kEasySections = 3;
 
@@ -200,6 +203,7 @@ void BuyReplay() {
 }  // namespace
 
 void OpenBoxForCurrentSection(Vec2 aim) {
+    if (aim.y > 0) aim.y = ByScreen(aim.y, aim.y, kTallAboveY);
     SwitchOnTitleBox(CurrentHeading(), aim);
 }
 
