@@ -32,6 +32,14 @@ kinds=(1 8 20 30 40 50 61 62 72 82 83 84 86 87)
 mapfile -t popups < <(sed -nE 's/^ *([A-Z0-9_]+) = ([0-9]+),.*/\2 \1/p' src/popups/machine/popup_id.h |
     awk '$1 > 0 { printf "%02d-%s\n", $1, tolower($2) }')
 
+# The event notices speak of an event, so their runs are set on a day of the calendar that has one: the day before
+# it starts, a day while it runs, or the day after it ended.
+declare -A eventDays=(
+    [84]="2027-01-04 12:00:00" [85]="2027-01-18 12:00:00" [86]="2027-01-02 12:00:00"
+    [87]="2027-01-17 12:00:00" [88]="2027-01-05 12:00:00" [89]="2027-01-10 12:00:00" [90]="2027-01-10 12:00:00"
+)
+eventClocks=$(for id in "${!eventDays[@]}"; do echo "$id ${eventDays[$id]}"; done)
+
 jobs=()
 for size in "${sizes[@]}"; do
     jobs+=("$size screens")
@@ -45,7 +53,12 @@ shoot() {
     case $what in
     screens) script=$(cat "$gallery/screens.txt") ;;
     kind) script=$(sed "s/PACK/$arg/g" "$gallery/kind.txt") ;;
-    popup) script=$(sed "s/POPUP/$((10#${arg%%-*}))/g; s/NAME/$arg/g" "$gallery/popup.txt") ;;
+    popup)
+        local id=$((10#${arg%%-*})) day
+        day=$(awk -v id="$id" '$1 == id { print $2, $3 }' <<<"$eventClocks")
+        script=$([ -z "$day" ] || echo "clock $day"
+            sed "s/POPUP/$id/g; s/NAME/$arg/g" "$gallery/popup.txt")
+        ;;
     esac
     mkdir -p "$folder/logs"
     if ! (cd "$folder" && "$drive" --size "$size" - <<<"$script" >"logs/$what-$arg.log" 2>&1); then
@@ -53,7 +66,7 @@ shoot() {
     fi
 }
 export -f shoot
-export out drive gallery
+export out drive gallery eventClocks
 
 mkdir -p "$out"
 printf '%s\n' "${jobs[@]}" | xargs -P "${GALLERY_JOBS:-3}" -I{} bash -c 'shoot {}' >"$out/failures.txt"

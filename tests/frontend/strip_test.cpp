@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
 #include "frontend/menu_test.h"
+
+#include "frontend/family_table.h"
+#include "platform/local/help_book.h"
 #include "services/help/hsx.h"
 
 namespace {
@@ -116,6 +120,19 @@ TEST_F(StripTest, ACelebrationThatEndsBehindTheMapShowsNoTiles) {
         FrontEnd::Launch(Packs::TOWER1);
         AwaitCelebrations(game);
         for (const NuiMultiPicture* tile : frontEnd.PackButtons) EXPECT_TRUE(tile->hidden()) << tile->id();
+    });
+}
+
+// A family's help article goes by the name on its tile. The giant crossword's tile bears the game's own name.
+TEST_F(StripTest, EachFamilysHelpArticleIsTitledWithItsTileName) {
+    Play([](Driver&) {
+        const platform::HelpBook book = platform::HelpBook::Load("help");
+        for (const FrontEnd::FamilyEntry& family : FrontEnd::kFamilyTable) {
+            if (family.article.empty() || family.faceWord == "Brimvast") continue;
+            const platform::HelpBook::Article* article = book.FindArticle(family.article);
+            ASSERT_NE(article, nullptr) << family.faceWord;
+            EXPECT_THAT(article->title, testing::HasSubstr(std::string(family.faceWord)));
+        }
     });
 }
 

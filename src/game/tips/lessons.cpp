@@ -1,6 +1,7 @@
 // When each tip is due. A lesson has a clock and one number of memory; the clocks stand still while a tip or
 // a popup is up.
 #include <algorithm>
+#include <vector>
 
 #include "engine/clock.h"
 #include "game/example.h"
@@ -23,6 +24,18 @@ bool IsOn(tutorialid lesson) {
 }
 bool IsPlayerIdle() {
     return grid.TimeDoingNothing > kIdleSeconds;
+}
+
+// The puzzle view always has a word selected, so only one that the player has begun to spell holds the tips
+// back: a tip locks the tiles.
+bool IsSpellingAWord() {
+    if (grid.viewModeAim != 0 || grid.starthighlightedLetter == Grid::kNoSquare) return false;
+    const std::vector<int> squares = Grid::SelectedSquares();
+    for (std::size_t place = 0; place < squares.size() && place < grid.answergiven.size(); ++place) {
+        if (!Grid::IsSquareSolved(squares[place]) && grid.answergiven[place] != Grid::kEmptyPlace)
+            return true;
+    }
+    return false;
 }
 
 // Runs the lesson's clock, and answers whether it has passed `seconds`.
@@ -94,8 +107,7 @@ void UntouchedButton(tutorialid lesson, int firstAfter, int laterBy) {
 }  // namespace
 
 void LookToSeeIfATutorialShouldBeStarted() {
-    const bool answering = grid.viewModeAim == 0 && grid.starthighlightedLetter != -1;
-    if (popup.doingPopup || playState.TTStatus != ReplayStatus::Off || answering) return;
+    if (popup.doingPopup || playState.TTStatus != ReplayStatus::Off || IsSpellingAWord()) return;
     if (example.gameStatus == Screen::START_MENU) return;
 
     if (example.gameStatus == Screen::PLAYING_GAME && grid.viewModeAim == 0) {

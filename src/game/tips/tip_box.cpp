@@ -183,6 +183,11 @@ void processXButtonPress() {
         sessionState.lessonUserData[ONLY_LOCKED_SECTIONS2] = 1;
         tutorials.lessonTimer[ONLY_LOCKED_SECTIONS2] = 0;
     } else {
+        // On the puzzle view the word's tiles go with it, so that none is left that takes no letter.
+        if (grid.viewModeAim == 0 && grid.starthighlightedLetter != -1) {
+            Grid::SetGridFullView();
+            Grid::getGridLetters();
+        }
         grid.starthighlightedLetter = grid.endhighlightedLetter = grid.lastinitialhighlightedLetter = -1;
     }
 }

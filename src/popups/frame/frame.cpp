@@ -166,6 +166,7 @@ void ResetNumberedButtons() {
     for (NuiButton* button : popup.popupButton) {
         Hide({button});
         button->SetLocked(false);
+        button->SetDisabled(false);
     }
     Place(popup.popupButton[0], {.y = POP_UP_BUTTON_Y, .scale = 1});
     Place(popup.popupButton[1], {.y = -18});

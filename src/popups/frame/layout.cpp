@@ -82,6 +82,8 @@ void FadeInContinue(float amount) {
     Show(button);
     button->SetUpColour(button->upColour().WithAlpha(alpha * grid.popupbuttoncolup.a));
     popup.popupLabel[0]->SetAlpha(alpha);
+    // A tap meant for the puzzle under the popup must not close it before it can be read.
+    button->SetDisabled(alpha < 1);
 }
 
 void FadeInPanelContinue(float amount) {
