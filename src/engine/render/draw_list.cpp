@@ -17,11 +17,14 @@ bool LiesOutside(const Rect& clip, Vec3 a, Vec3 b, Vec3 c) {
 
 // How far ahead a changed stretch of triangles is searched for the point where both lists agree again.
 constexpr std::size_t kLookAhead = 16;
+constexpr std::size_t kChangedInPlace = 4;
 
 // One list's triangles, each with the call that draws it.
 class Triangles {
 public:
-    explicit Triangles(const DrawList& list) : list_(list) {
+    // Keeps its table in `calls`, so that a frame needs no new memory for it.
+    Triangles(const DrawList& list, std::vector<const DrawCall*>& calls) : list_(list), calls_(calls) {
+        calls_.clear();
         for (const DrawCall& call : list.calls()) calls_.insert(calls_.end(), call.vertexCount / 3, &call);
     }
 
@@ -52,7 +55,7 @@ public:
 
 private:
     const DrawList& list_;
-    std::vector<const DrawCall*> calls_;
+    std::vector<const DrawCall*>& calls_;
 };
 
 class Area {
@@ -116,7 +119,8 @@ Rect ChangedArea(const DrawList& before, const DrawList& after, const Rect& scre
     Area changed;
     changed.Add(area);
     if (before.background != after.background) changed.Add(screen);
-    const Triangles old(before), now(after);
+    static thread_local std::vector<const DrawCall*> oldCalls, newCalls;
+    const Triangles old(before, oldCalls), now(after, newCalls);
     std::size_t i = 0, j = 0;
     while (i < old.size() && j < now.size() && !changed.Covers(screen)) {
         if (old.Same(i, now, j)) {
@@ -124,8 +128,12 @@ Rect ChangedArea(const DrawList& before, const DrawList& after, const Rect& scre
             continue;
         }
         std::size_t removed = 0, added = 0;
-        const bool nextAgree = i + 1 < old.size() && j + 1 < now.size() && old.Same(i + 1, now, j + 1);
-        for (std::size_t step = 1; !nextAgree && step <= kLookAhead && removed + added == 0; ++step) {
+        // Most often a few triangles in a row have moved or changed colour, and the lists agree after them.
+        bool changedInPlace = false;
+        for (std::size_t step = 1; step <= kChangedInPlace && !changedInPlace; ++step)
+            changedInPlace =
+                i + step < old.size() && j + step < now.size() && old.Same(i + step, now, j + step);
+        for (std::size_t step = 1; !changedInPlace && step <= kLookAhead && removed + added == 0; ++step) {
             if (i + step < old.size() && old.Same(i + step, now, j))
                 removed = step;
             else if (j + step < now.size() && old.Same(i, now, j + step))
