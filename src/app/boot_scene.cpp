@@ -37,6 +37,12 @@ void BuildSplash() {
 
 }  // namespace
 
+void PrefetchSplash(float aspect) {
+    if (const auto texture =
+            engine::resources::LoadTexture("images/splash" + std::string(Splash::VariantFor(aspect))))
+        texture->Prefetch();
+}
+
 void BuildBootScene() {
     BuildSplash();
     services::CreateBootServices();

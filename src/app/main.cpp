@@ -29,6 +29,9 @@ void Play(const app::LaunchOptions& options) {
     engine::PreferHugePages();
     app::RequireShippedFiles();
     app::PrefetchStartMenuTextures();
+    // A window of no given size is three quarters as wide as it is high.
+    app::PrefetchSplash(
+        options.width > 0 ? static_cast<float>(options.width) / static_cast<float>(options.height) : 0.75f);
     engine::Runtime runtime({
         .title = "Brimvast",
         .width = options.width,

@@ -12,5 +12,7 @@ void BuildMainScene();
 void BuildStage();
 // Starts decoding the pictures that the start menu needs, on other threads.
 void PrefetchStartMenuTextures();
+// Starts decoding the splash for a screen of that width over height, on another thread.
+void PrefetchSplash(float aspect);
 
 }  // namespace app

@@ -59,14 +59,23 @@ struct Runtime::State {
     std::optional<Window> window;
     std::optional<Renderer> renderer;
     DrawList views, overlays, scratch;
-    bool needsRepaint = true;
+    // Where the screen has changed since it was last drawn, in screen pixels.
+    Rect changed = Everything();
+    // Whether the window shows the last picture painted.
+    bool shown = false;
     std::optional<ui::Notice> notice;
+
+    static Rect Everything() {
+        return {0, 0, static_cast<float>(screen::Width()), static_cast<float>(screen::Height())};
+    }
+
+    bool needsRepaint() const { return changed.width > 0 && changed.height > 0; }
 
     // Takes the freshly made list in place of `list` when it differs.
     void Adopt(DrawList& list) {
         if (scratch == list) return;
+        changed = ChangedArea(list, scratch, Everything(), changed);
         std::swap(scratch, list);
-        needsRepaint = true;
     }
 
     void ListViews() {
@@ -83,18 +92,22 @@ struct Runtime::State {
     void Paint() {
         if (!window) window.emplace("", screen::Width(), screen::Height(), false);
         if (!renderer) renderer.emplace();
-        renderer->Begin(window->picture(), views.background);
+        renderer->Begin(window->pixelSize(), window->picture(), views.background, changed);
         renderer->Draw(views);
         renderer->Draw(overlays);
+        changed = {};
+        shown = false;
     }
 
     void Draw() {
         const bool onScreen = display == Display::Window && !window->isMinimised();
         ListOverlays();
         if (onScreen || display == Display::Offscreen) ListViews();
-        if (onScreen && std::exchange(needsRepaint, false)) {
+        if (onScreen && (needsRepaint() || !shown)) {
             Paint();
+            renderer->End();
             window->Present();
+            shown = true;
         }
     }
 };
@@ -160,7 +173,7 @@ void Runtime::Run() {
     while (!application::QuitRequested() && !quitSignalled) {
         const Window::News news = window.Poll();
         if (news.closed) application::Quit();
-        state_->needsRepaint |= news.needsRepaint;
+        if (news.needsRepaint) state_->changed = State::Everything();
         SetFocus(window.hasFocus());
 
         const double start = now();

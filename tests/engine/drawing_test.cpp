@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "engine/node.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh_drawer.h"
 #include "engine/render/stage.h"
 #include "harness/engine_test.h"
@@ -104,6 +107,92 @@ TEST_F(Drawing, OnlyAChangeThatCanBeSeenAsksForARedraw) {
     EXPECT_FALSE(Stage::Get().changed());
     shown.node().SetLocalPosition({5, 0, 0});
     EXPECT_TRUE(Stage::Get().changed());
+}
+
+// A frame that draws again only where the picture changed must give the picture that drawing it whole gives.
+TEST_F(Drawing, DrawingAgainOnlyWhatChangedLeavesThePictureAsDrawingItWhole) {
+    const auto mask = std::make_shared<Material>(nullptr, Blend::DepthMask);
+    Quad({camera, 0}, {-50, -50, 100, 100}, {0.2f, 0.3f, 0.4f}, 30);
+    MeshDrawer& below = Quad({camera, 1}, {-40, -40, 20, 20}, kRed, 5);
+    Quad({camera, 2}, {-30, -30, 20, 20}, {0, 1, 0, 0.5f}, 5);
+    Quad({camera, 3}, {0, 0, 30, 30}, kWhite, 12, mask);
+    MeshDrawer& masked = Quad({camera, 4}, {-10, 10, 40, 5}, kBlue, 13);
+    MeshDrawer& shown = Quad({camera, 5}, {20, -40, 10, 10}, kWhite);
+    // A small inset camera, which clips what it sees.
+    Camera& inset = Node::Create("inset").Add<Camera>(5.f);
+    inset.SetViewport({0, 0.7f, 0.3f, 0.3f});
+    MeshDrawer& clipped = Quad({&inset}, {-10, -10, 8, 8}, kGreen);
+    Screenshot();
+
+    const std::function<void()> changes[] = {
+        [&] {
+            below.node().SetLocalPosition({3, 4, 5});
+        },
+        [&] {
+            masked.node().SetLocalPosition({-5, -2, 13});
+        },
+        [&] { shown.node().SetActive(false); },
+        [&] { shown.node().SetActive(true); },
+        [&] {
+            shown.EditMesh().colours.assign(4, {1, 1, 0, 0.5f});
+        },
+        [&] {
+            clipped.node().SetLocalPosition({4, 3, 0});
+        },
+    };
+    for (const auto& change : changes) {
+        // Brings the kept picture up to date after the last whole one.
+        Screenshot();
+        change();
+        Step();
+        const Image part = Screenshot();
+        // A new background is a change everywhere, so the picture is drawn whole.
+        camera->SetBackground(kGreen);
+        Step();
+        Screenshot();
+        camera->SetBackground(kBlack);
+        Step();
+        const Image whole = Screenshot();
+        ASSERT_EQ(part.pixels, whole.pixels);
+    }
+}
+
+TEST(ChangedArea, TakesInWhatWasMovedAddedRemovedOrRecolouredAndNothingElse) {
+    const Rect screen{0, 0, 100, 100};
+    const DrawState state{.clip = screen};
+    const auto list = [&](std::vector<std::pair<Rect, Color>> boxes) {
+        DrawList made;
+        for (const auto& [box, colour] : boxes) {
+            made.Add(state, {{box.x, box.y, 0}, {0, 0}, colour}, {{box.x, box.yMax(), 0}, {0, 1}, colour},
+                     {{box.xMax(), box.y, 0}, {1, 0}, colour});
+        }
+        return made;
+    };
+    const Rect a{10, 10, 5, 5}, b{50, 50, 10, 10}, c{80, 20, 4, 4}, moved{52, 50, 10, 10};
+    const DrawList three = list({{a, kRed}, {b, kRed}, {c, kRed}});
+    struct Case {
+        const char* what;
+        DrawList after;
+        Rect expected;
+    };
+    Case cases[] = {
+        {"nothing", list({{a, kRed}, {b, kRed}, {c, kRed}}), {}},
+        {"moved", list({{a, kRed}, {moved, kRed}, {c, kRed}}), {50, 50, 12, 10}},
+        {"recoloured", list({{a, kRed}, {b, kRed}, {c, kBlue}}), c},
+        {"removed", list({{a, kRed}, {c, kRed}}), b},
+        {"added", list({{a, kRed}, {moved, kRed}, {b, kRed}, {c, kRed}}), moved},
+        {"the first and the last", list({{b, kRed}, {a, kRed}}), {10, 10, 74, 14}},
+        {"clipped to the screen",
+         list({{a, kRed}, {b, kRed}, {c, kRed}, {{90, 90, 50, 50}, kRed}}),
+         {90, 90, 10, 10}},
+    };
+    for (Case& test : cases) {
+        EXPECT_EQ(ChangedArea(three, test.after, screen), test.expected) << test.what;
+    }
+    DrawList darker = list({{a, kRed}, {b, kRed}, {c, kRed}});
+    darker.background = kBlue;
+    EXPECT_EQ(ChangedArea(three, darker, screen), screen);
+    EXPECT_EQ(ChangedArea(three, three, screen, a), a) << "what had changed before stays changed";
 }
 
 TEST(Pictures, AHeaderThatClaimsAHugeSizeIsRefused) {

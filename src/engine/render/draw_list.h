@@ -54,4 +54,9 @@ private:
     std::vector<DrawCall> calls_;
 };
 
+// `area` grown to take in where a picture drawn from `after` can differ from one drawn from `before`, in
+// screen pixels. It grows to all of `screen` or more where everything may have changed, and stays empty
+// (of no width) while nothing has.
+Rect ChangedArea(const DrawList& before, const DrawList& after, const Rect& screen, Rect area = {});
+
 }  // namespace engine

@@ -1,5 +1,9 @@
-// Fills pixels from draw lists with OpenGL ES 2. It needs a current graphics context for all its life.
+// Fills pixels from draw lists with OpenGL ES 2. It needs a current graphics context for all its life. The
+// picture is kept on a canvas of its own, so that a frame need only draw again where it changed; End puts the
+// canvas in the window.
 #pragma once
+
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -12,18 +16,46 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    // Clears the window, and makes `picture` the part of it that stands for the game's screen.
-    void Begin(Rect picture, Color background);
+    // Starts a frame in a window of `windowSize` pixels, of which `picture` stands for the game's screen.
+    // Where it can, it clears and draws again only the part of the screen within `changed` (in screen
+    // pixels), and keeps the rest of the last picture.
+    void Begin(Vec2 windowSize, Rect picture, Color background, const Rect& changed);
     void Draw(const DrawList& list);
+    // Shows the frame in the window.
+    void End();
     Image ReadPicture() const;
 
 private:
+    // Left, bottom, right and top, in window pixels.
+    struct Box {
+        int left = 0, bottom = 0, right = 0, top = 0;
+    };
+
     void Apply(const DrawState& state) const;
+    Box ToWindow(const Rect& screenPixels) const;
+    void Scissor(Box box) const;
+    void MakeCanvas(int width, int height);
+    void DeleteCanvas();
 
     Texture white_;
     Rect picture_;
+    Box redrawn_;
+    // Whether this frame is drawn straight into the window, and whether it is drawn whole.
+    bool direct_ = true;
+    bool whole_ = true;
+    std::vector<DrawVertex> keptVertices_;
+    std::vector<DrawCall> keptCalls_;
     unsigned program_ = 0;
     unsigned buffer_ = 0;
+    // Where the picture is drawn, or 0 where the driver cannot draw into a texture.
+    unsigned canvas_ = 0;
+    unsigned canvasPicture_ = 0;
+    unsigned canvasDepth_ = 0;
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
+    bool canvasFailed_ = false;
+    // Whether the canvas misses a frame that was drawn straight into the window.
+    bool canvasStale_ = true;
 };
 
 // Differs for each renderer, and is 0 without one. A texture's upload is good for one value only.

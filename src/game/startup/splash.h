@@ -19,6 +19,9 @@ public:
 
     // Does nothing when there is no splash.
     static void Destroy();
+    // The name of the variant laid out for a screen of that width over height: "_1_1", "_3_4", "_2_3" or
+    // "_9_16".
+    static const char* VariantFor(float aspect);
 
 protected:
     void OnCreate() override;
