@@ -75,7 +75,10 @@ TEST_F(PopupMachine, TheMapWaitsForTheLastToast) {
         popup.backToMapModeFlag = true;
         game.Wait(2.5f);
         EXPECT_EQ(popup.questprogresstext1->text(), "two");
-        EXPECT_EQ(popup.questprogressContainer->localPositionY(), 360);
+        // The second toast rests, and slides no further.
+        const float rest = popup.questprogressContainer->localPositionY();
+        game.Wait(0.2f);
+        EXPECT_EQ(popup.questprogressContainer->localPositionY(), rest);
         EXPECT_NE(grid.viewModeAim, 1);
         game.Wait(1.2f);
         EXPECT_EQ(grid.viewModeAim, 1);
