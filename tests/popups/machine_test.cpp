@@ -86,6 +86,26 @@ TEST_F(PopupMachine, TheMapWaitsForTheLastToast) {
     });
 }
 
+// A tap made while the game stalled arrives once the stall is over. It must not reach a button that the stall
+// brought in unseen.
+TEST_F(PopupMachine, AStalledFrameDoesNotHurryAPageIn) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        Popup::QueueAPopup(QUEST_BEATEN, false);
+        game.WaitUntil(IsBuilt, "the popup");
+        game.Step(1, 2.5f);
+        game.Tap(popup.questCards[0].background);
+        game.Step(2);
+        EXPECT_FALSE(Popup::IsSkipQuestionShowing());
+        EXPECT_EQ(Showing(), QUEST_BEATEN);
+
+        game.Wait(1.5f);
+        game.Tap(popup.questCards[0].background);
+        game.Step(2);
+        EXPECT_TRUE(Popup::IsSkipQuestionShowing());
+    });
+}
+
 TEST_F(PopupMachine, LocksTheScreenBeneathUntilItCloses) {
     Play([](Driver& game) {
         game.Wait(4);
