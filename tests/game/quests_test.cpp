@@ -279,6 +279,8 @@ TEST_F(QuestTest, ContinueAppearsThoughANewQuestIsAlreadyFullAndAFrameIsLong) {
         FinishGroup(0);
         AwaitPopup(game, QUEST_BEATEN);
         game.Step(1, 20);
+        // The long frame counts as a short one; the board changes over the frames that follow.
+        game.Wait(8);
         EXPECT_TRUE(Quests::hasPlayerBeatenQuestInSlot(0));
         Press(game, 0);
         EXPECT_EQ(Showing(), SHOW_QUEST_REWARD);

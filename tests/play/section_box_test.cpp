@@ -178,4 +178,33 @@ TEST_F(GameTest, TheMapTipLeavesTheMiddleOfTheMapInView) {
     }
 }
 
+// A tapped section is zoomed to a place that depends on its row, and its box rests above or below the middle
+// of the map. From the top row to the bottom one, the section stays clear of its box.
+TEST_F(GameTest, ATappedSectionStaysInViewBesideItsBox) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 960}, {450, 975}}) {
+        options.width = width;
+        options.height = height;
+        Play([](Driver& game) {
+            constexpr int kColumns = 19;
+            GoToMap(game, Packs::RARURIZ1);
+            for (const int row : {0, 4, 8, 9, 10, 11, 12, 14, 18}) {
+                const int section = row * kColumns + 6;
+                OpenBoxByTap(game, section);
+                game.Wait(1);
+                ASSERT_EQ(grid.mapzoomMode, 1);
+                const auto pixel = [](int each) {
+                    return Driver::PixelOf(frontEnd.puzzleMapIconSprites[each]);
+                };
+                const float half = (pixel(section + 1).x - pixel(section).x) / 2;
+                const Rect icon =
+                    Nui::RectBetween(pixel(section) - Vec2(half, half), pixel(section) + Vec2(half, half));
+                EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxbackground))) << "row " << row;
+                EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxtickButton))) << "row " << row;
+                game.Tap(titles.titleboxxButton);
+                game.Wait(Grid::kZoomHoldSeconds + 1);
+            }
+        });
+    }
+}
+
 }  // namespace

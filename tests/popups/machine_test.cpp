@@ -75,11 +75,34 @@ TEST_F(PopupMachine, TheMapWaitsForTheLastToast) {
         popup.backToMapModeFlag = true;
         game.Wait(2.5f);
         EXPECT_EQ(popup.questprogresstext1->text(), "two");
-        EXPECT_EQ(popup.questprogressContainer->localPositionY(), 360);
+        // The second toast rests, and slides no further.
+        const float rest = popup.questprogressContainer->localPositionY();
+        game.Wait(0.2f);
+        EXPECT_EQ(popup.questprogressContainer->localPositionY(), rest);
         EXPECT_NE(grid.viewModeAim, 1);
         game.Wait(1.2f);
         EXPECT_EQ(grid.viewModeAim, 1);
         EXPECT_TRUE(popup.questprogresstext1->hidden());
+    });
+}
+
+// A tap made while the game stalled arrives once the stall is over. It must not reach a button that the stall
+// brought in unseen.
+TEST_F(PopupMachine, AStalledFrameDoesNotHurryAPageIn) {
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        Popup::QueueAPopup(QUEST_BEATEN, false);
+        game.WaitUntil(IsBuilt, "the popup");
+        game.Step(1, 2.5f);
+        game.Tap(popup.questCards[0].background);
+        game.Step(2);
+        EXPECT_FALSE(Popup::IsSkipQuestionShowing());
+        EXPECT_EQ(Showing(), QUEST_BEATEN);
+
+        game.Wait(1.5f);
+        game.Tap(popup.questCards[0].background);
+        game.Step(2);
+        EXPECT_TRUE(Popup::IsSkipQuestionShowing());
     });
 }
 

@@ -14,14 +14,24 @@ constexpr float kLifetime = 2.5f;
 constexpr float kSlideTime = 0.25f;
 constexpr float kPace = 1.5f;
 
-constexpr float kAboveScreenY = 560;
 constexpr float kSlideSpeed = 800;
+constexpr float kSlideDistance = kSlideSpeed * kSlideTime;
+
+// Where a toast rests: under the banner, or the top edge where the banner is at the bottom, and above the top
+// of a popup's box, so that a toast that comes with a popup is read whole.
+float RestY() {
+    return ByScreen(406.f, 439.f, 451.f);
+}
+
+float AboveScreenY() {
+    return RestY() + kSlideDistance;
+}
 
 void StartNextToast() {
     auto& queue = popup.questprogressQueue;
     popup.doingQuestPopup = true;
     popup.doingQuestPopupTime = kLifetime;
-    Show(popup.questprogressContainer, {.y = kAboveScreenY});
+    Show(popup.questprogressContainer, {.y = AboveScreenY()});
     if (AnyCodewords() || AnyQuotefalls() || AnyWordSlide() || AnySevenWords() || AnyCryptograms())
         Hide({popup.questprogresstext0});
     popup.questprogresstext1->SetText(queue.front());
@@ -32,7 +42,7 @@ void StartNextToast() {
 void SlideToast() {
     float& left = popup.doingQuestPopupTime;
     const float slid = std::min({kLifetime - left, kSlideTime, left});
-    popup.questprogressContainer->SetLocalPositionY(kAboveScreenY - kSlideSpeed * slid);
+    popup.questprogressContainer->SetLocalPositionY(AboveScreenY() - kSlideSpeed * slid);
     left -= kPace * engine::DeltaTime();
     popup.doingQuestPopup = left > 0;
 }

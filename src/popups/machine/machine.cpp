@@ -20,6 +20,7 @@ using enum popupstatus;
 constexpr float kNoDelay = 0.005f;
 constexpr float kUsualDelay = 0.5f;
 constexpr float kRaysDegreesPerSecond = 5;
+constexpr float kLongestPageStep = 0.1f;
 
 // The popups that answer a tap, and so must not keep the player waiting.
 constexpr std::pair<popupid, popupid> kPromptRanges[] = {
@@ -96,7 +97,7 @@ void PollHelpBadge() {
 }
 
 void StepPage() {
-    popup.popupTimer += engine::DeltaTime();
+    popup.popupTimer += PageStep();
     NuiPicture& rays = *popup.specialbackground;
     rays.SetLocalRotation(rays.localRotation() + kRaysDegreesPerSecond * engine::DeltaTime());
     RockSaleBadges();
@@ -122,6 +123,10 @@ void ReturnToMap() {
 }
 
 }  // namespace
+
+float PageStep() {
+    return std::min(engine::DeltaTime(), kLongestPageStep);
+}
 
 void Start() {
     HSX::OnUnreadMessageCountChangedEvent.Subscribe([] { ++popup.UnreadhelpMessages; });

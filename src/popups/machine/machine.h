@@ -53,6 +53,9 @@ struct MachineState {
 void Start();
 void Update();
 void processPopup();
+// This frame's step of popupTimer. A stalled frame counts as a short one, so that a page fades in over frames
+// that are drawn, and a tap held back by the stall cannot reach a button that was never seen.
+float PageStep();
 
 // A request to a full queue is logged and dropped.
 void QueueAPopup(popupid type, bool includehelp);

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/clock.h"
 #include "game/example.h"
 #include "game/quests.h"
 #include "game/sfx.h"
@@ -121,7 +120,7 @@ void StartQuestBeaten() {
 }
 
 void StepQuestBeaten() {
-    popup.popupTimer += kExtraSpeed * engine::DeltaTime();
+    popup.popupTimer += kExtraSpeed * PageStep();
     if (IsSkipQuestionShowing()) return;
 
     const float continueAt = popup.gBeatenGroup ? kContinueAfterGroup : kContinueAfterOneQuest;
