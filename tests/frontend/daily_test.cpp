@@ -137,4 +137,23 @@ TEST_F(DailyButtonsTest, TheStreakShowsOnlyTheDigitsItNeeds) {
     });
 }
 
+TEST_F(DailyButtonsTest, TheHandPointsAtADailyButtonOnlyOnceTheRowIsShown) {
+    Play([](Driver& game) {
+        // A neighbour of the first puzzle, solved first, leaves the row hidden.
+        Complete(Packs::RARURIZ1, FirstSection + 1, 1);
+        ShowMenu(game);
+        for (const Packs suggested : {Packs::DTC, Packs::FOTD, Packs::MISSINGLETTERS}) {
+            playState.NextPuzzleAction = suggested;
+            game.Step(2);
+            EXPECT_TRUE(frontEnd.BigHand->hidden()) << ToInt(suggested);
+        }
+        BeatFirstPuzzle(game);
+        for (const Packs suggested : {Packs::DTC, Packs::FOTD, Packs::MISSINGLETTERS}) {
+            playState.NextPuzzleAction = suggested;
+            game.Step(2);
+            EXPECT_FALSE(frontEnd.BigHand->hidden()) << ToInt(suggested);
+        }
+    });
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/text_data_creator.h"
+#include "drive/solvers/letter_kinds.h"
 #include "play/play_moves.h"
 
 namespace {
@@ -162,6 +163,26 @@ TEST_F(GameTest, AQuickStartGivesEveryAcrossWordItsFirstLetter) {
                 EXPECT_EQ(Grid::IsSquareSolved(square), !isLetter(-1)) << square;
             }
         }
+    });
+}
+
+TEST_F(GameTest, APaidHintShowsNoRewardBesideTheCoins) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::CODEWORDS1, 0);
+        IncreaseCoins(40);
+        game.Wait(6);
+        ASSERT_EQ(info.vcText2->text(), "") << "the reward has been shown long enough";
+        int square = 0;
+        while (grid.tile[square].isBlock()) ++square;
+        TapLetterSquare(game, square);
+        setShowHintPopup();
+        game.Tap(info.BinLettersButton);
+        AwaitPopup(game, popupid::USE_REMOVE_LETTERS);
+        game.Tap(popup.popupButton[1]);
+        // Only the given letters are in, so nothing is wrong, and a note says so while the bar stands still.
+        game.WaitUntil([] { return popup.doingQuestPopup; }, "the note that nothing is wrong");
+        EXPECT_EQ(Coins, 340 - getcostperbin());
+        EXPECT_EQ(info.vcText2->text(), "");
     });
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "engine/clock.h"
 #include "frontend/front_end.h"
@@ -17,8 +18,10 @@ struct Target {
     bool onStrip = false;
 };
 
-Target Under(const NuiButton* button, float drop) {
-    return {button->localPosition() + Vec2(16, -drop)};
+// A hidden button, such as the daily row before the first puzzle is beaten, has nothing to point at.
+std::optional<Target> Under(const NuiButton* button, float drop) {
+    if (button->hidden()) return std::nullopt;
+    return Target{button->localPosition() + Vec2(16, -drop)};
 }
 
 std::optional<Target> FindTarget() {

@@ -55,8 +55,14 @@ void UpdateCounters() {
 void UpDateVCText() {
     if (!info.vcText) return;
     info.vcText->SetText(std::to_string(coinsshowing));
-    info.vcText2->SetText(CoinDoubler == 1 ? fmt::format("+{}x2", lastCoinsReward / 2)
-                                           : fmt::format("+{}", lastCoinsReward));
+    // Only a reward still being shown has its amount beside the coins: a payment made while a popup holds
+    // the bar still would otherwise bring back the last reward, or "+0".
+    if (lastCoinsRewardshowtime <= 0) {
+        info.vcText2->SetText("");
+    } else {
+        info.vcText2->SetText(CoinDoubler == 1 ? fmt::format("+{}x2", lastCoinsReward / 2)
+                                               : fmt::format("+{}", lastCoinsReward));
+    }
     info.tokensText->SetText(std::to_string(Tokens));
 }
 
