@@ -30,8 +30,6 @@ void OpenPauseMenu() {
 void Update() {
     if (!engine::input::BackPressed()) return;
     if (popup.doingPopup) return Popup::OnBackKey();
-    // Like a popup, a tip is the topmost thing: the key closes it as its X button does, and no more.
-    if (tutorials.doingTutorial && backStatus != BackAction::Quit) return Tutorials::processXButtonPress();
     switch (backStatus) {
         case BackAction::Quit: engine::application::Quit(); break;
         case BackAction::StartMenu: ReturnToStartMenu(); break;

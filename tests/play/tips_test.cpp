@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "data/session_state.h"
-#include "game/example.h"
 #include "game/tutorials.h"
 #include "play/play_moves.h"
 
@@ -67,34 +66,6 @@ TEST_F(Tips, WaitUntilTheWordBegunIsEmptiedAgain) {
         game.Tap(grid.tile[*std::ranges::find_if_not(squares, Grid::IsSquareSolved)].textback);
         game.Wait(1.5f);
         EXPECT_TRUE(IsTipShowing(Tutorials::WIN_COINS1));
-    });
-}
-
-// One press of the back key closes the tip and leaves the screen as it was; the next press does the rest.
-TEST_F(Tips, TheBackKeyClosesOnlyTheTip) {
-    Play([](Driver& game) {
-        OpenQuietly(game, Packs::RARURIZ1, PlayerProgress::FirstSection);
-        PlaceOneLetter(game);
-        sessionState.lessonUserData[Tutorials::WIN_COINS1] = 1;
-        game.Tap(grid.tile[Grid::SelectedSquares().front()].textback);
-        game.Wait(1.5f);
-        ASSERT_TRUE(IsTipShowing(Tutorials::WIN_COINS1));
-        game.Back();
-        game.Wait(1);
-        EXPECT_FALSE(tutorials.doingTutorial);
-        EXPECT_FALSE(popup.doingPopup) << "no pause menu yet";
-        EXPECT_TRUE(example.updateTimeFlag) << "the play clock runs again";
-
-        OpenMap(game, Packs::RARURIZ1);
-        SettleOnMap(game);
-        game.WaitUntil([] { return IsTipShowing(Tutorials::MAP_VIEW_NAVIGATION); }, "the map's tip", 30);
-        game.Back();
-        game.Wait(1);
-        EXPECT_FALSE(tutorials.doingTutorial);
-        EXPECT_EQ(example.newGameStatus, example.gameStatus) << "still on the map";
-        game.Back();
-        game.Wait(2);
-        EXPECT_EQ(example.gameStatus, Screen::START_MENU);
     });
 }
 
