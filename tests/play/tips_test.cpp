@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/session_state.h"
+#include "game/example.h"
 #include "game/tutorials.h"
 #include "play/play_moves.h"
 
@@ -66,6 +67,33 @@ TEST_F(Tips, WaitUntilTheWordBegunIsEmptiedAgain) {
         game.Tap(grid.tile[*std::ranges::find_if_not(squares, Grid::IsSquareSolved)].textback);
         game.Wait(1.5f);
         EXPECT_TRUE(IsTipShowing(Tutorials::WIN_COINS1));
+    });
+}
+
+// The back key closes a tip on its way: in a puzzle it opens the pause menu, and on the map it goes on to the
+// start menu in the same press.
+TEST_F(Tips, TheBackKeyClosesTheTipAndDoesWhatItDoesOnThatScreen) {
+    Play([](Driver& game) {
+        OpenQuietly(game, Packs::RARURIZ1, PlayerProgress::FirstSection);
+        PlaceOneLetter(game);
+        sessionState.lessonUserData[Tutorials::WIN_COINS1] = 1;
+        game.Tap(grid.tile[Grid::SelectedSquares().front()].textback);
+        game.Wait(1.5f);
+        ASSERT_TRUE(IsTipShowing(Tutorials::WIN_COINS1));
+        game.Back();
+        game.Wait(1);
+        EXPECT_FALSE(tutorials.doingTutorial);
+        EXPECT_TRUE(popup.doingPopup) << "the pause menu";
+        game.Back();
+        game.Wait(1);
+
+        OpenMap(game, Packs::RARURIZ1);
+        SettleOnMap(game);
+        game.WaitUntil([] { return IsTipShowing(Tutorials::MAP_VIEW_NAVIGATION); }, "the map's tip", 30);
+        game.Back();
+        game.Wait(2);
+        EXPECT_FALSE(tutorials.doingTutorial);
+        EXPECT_EQ(example.gameStatus, Screen::START_MENU);
     });
 }
 
