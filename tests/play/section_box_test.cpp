@@ -1,4 +1,5 @@
 #include "data/text_data_creator.h"
+#include "engine/application.h"
 #include "engine/clock.h"
 #include "game/tutorials.h"
 #include "play/play_moves.h"
@@ -200,6 +201,51 @@ TEST_F(GameTest, ATappedSectionStaysInViewBesideItsBox) {
                     Nui::RectBetween(pixel(section) - Vec2(half, half), pixel(section) + Vec2(half, half));
                 EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxbackground))) << "row " << row;
                 EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxtickButton))) << "row " << row;
+                game.Tap(titles.titleboxxButton);
+                game.Wait(Grid::kZoomHoldSeconds + 1);
+            }
+        });
+    }
+}
+
+// The tick swells to this size as it pulses.
+constexpr float kFullPulse = 1.4f;
+
+Rect FullyPulsedTick() {
+    const Rect drawn = DrawnRect(*titles.titleboxtickButton);
+    const float grow = kFullPulse / titles.titleboxtickButton->scale().x;
+    const Vec2 middle{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+    const Vec2 half = Vec2(drawn.width, drawn.height) * (grow / 2);
+    return Nui::RectBetween(middle - half, middle + half);
+}
+
+// A tap on either side of the map, high or low, rests the box on the other side and away from the touch. At
+// its fullest the tick stays on the screen, and neither it nor the box covers the buttons under the map.
+TEST_F(GameTest, TheBoxOfATappedSectionStaysOnTheScreenAndOffTheButtonsUnderTheMap) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 960}, {450, 975}}) {
+        options.width = width;
+        options.height = height;
+        Play([](Driver& game) {
+            constexpr int kColumns = 19;
+            GoToMap(game, Packs::RARURIZ1);
+            const Rect screen{0, 0, static_cast<float>(engine::screen::Width()),
+                              static_cast<float>(engine::screen::Height())};
+            for (const int section : {6, 12, 18 * kColumns + 6, 18 * kColumns + 12}) {
+                OpenBoxByTap(game, section);
+                game.Wait(1);
+                const Rect tick = FullyPulsedTick();
+                EXPECT_GE(tick.x, screen.x) << section;
+                EXPECT_LE(tick.x + tick.width, screen.width) << section;
+                EXPECT_GE(tick.y, screen.y) << section;
+                EXPECT_LE(tick.y + tick.height, screen.height) << section;
+                for (const NuiButton* below : {grid.nextpuzzlebutton, grid.freetokensbutton}) {
+                    if (below->hidden()) continue;
+                    const Rect button = DrawnRect(*below);
+                    EXPECT_FALSE(Overlap(button, DrawnRect(*titles.titleboxbackground)))
+                        << section << " " << below->id() << " " << screen.width;
+                    EXPECT_FALSE(Overlap(button, tick))
+                        << section << " " << below->id() << " " << screen.width;
+                }
                 game.Tap(titles.titleboxxButton);
                 game.Wait(Grid::kZoomHoldSeconds + 1);
             }

@@ -26,6 +26,11 @@ constexpr float kSlideFrom = 700;
 // A tall screen draws the map higher than the rest of the interface, which is lifted clear of the banner; a
 // box resting above the section would otherwise cover it.
 constexpr float kTallAboveY = 260;
+// Below the section, the box keeps clear of the buttons under the map, which stand higher on all but a tall
+// screen.
+constexpr float kBelowY = -185;
+// On a phone the box resting on the right keeps its tick on the screen as it pulses.
+constexpr float kNarrowRightX = 48;
 // The easy start helps with this many sections.
 constexpr int kEasySections = 3;
 
@@ -204,6 +209,8 @@ void BuyReplay() {
 
 void OpenBoxForCurrentSection(Vec2 aim) {
     if (aim.y > 0) aim.y = ByScreen(aim.y, aim.y, kTallAboveY);
+    if (aim.y < 0) aim.y = ByScreen(kBelowY, kBelowY, aim.y);
+    if (aim.x > 0) aim.x = ByScreen(aim.x, kNarrowRightX, kNarrowRightX);
     SwitchOnTitleBox(CurrentHeading(), aim);
 }
 
