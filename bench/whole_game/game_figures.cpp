@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kFrames = 1200;
+constexpr int kRuns = 5;
 constexpr int kFramesInAnHour = 60 * 60 * 60;
 
 double CpuMilliseconds() {
@@ -31,22 +32,33 @@ double ResidentMebibytes() {
     return engine::ParseDouble(engine::Split(pages, ' ')[1]).value() * getpagesize() / (1 << 20);
 }
 
-// A finger sweeps from side to side all the while, so that whatever can scroll does.
+// A finger sweeps from side to side all the while, so that whatever can scroll does. Frames this cheap are at
+// the mercy of whatever else the machine runs, so the sweep is timed five times over and the middle run of
+// the five is given.
 void MeasureFrames(Driver& game, const char* name) {
     const engine::Vec2 middle(engine::screen::Width() / 2, engine::screen::Height() / 2);
     game.Wait(2);
     engine::input::QueuePress(0, middle);
-    std::vector<double> costs;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        engine::input::QueueMove(0, middle + engine::Vec2(250 * std::sin(static_cast<float>(frame) / 20), 0));
-        const double before = CpuMilliseconds();
-        game.Step();
-        costs.push_back(CpuMilliseconds() - before);
+    std::vector<double> medians, slowest;
+    for (int run = 0, frame = 0; run < kRuns; ++run) {
+        std::vector<double> costs;
+        for (int end = frame + kFrames; frame < end; ++frame) {
+            engine::input::QueueMove(
+                0, middle + engine::Vec2(250 * std::sin(static_cast<float>(frame) / 20), 0));
+            const double before = CpuMilliseconds();
+            game.Step();
+            costs.push_back(CpuMilliseconds() - before);
+        }
+        std::ranges::sort(costs);
+        medians.push_back(costs[kFrames / 2]);
+        slowest.push_back(costs[kFrames * 99 / 100]);
     }
     game.runtime().Screenshot();
-    std::ranges::sort(costs);
-    fmt::print("  {:<12} median {:.3f} ms, 99th percentile {:.3f} ms, {} draw calls\n", name,
-               costs[kFrames / 2], costs[kFrames * 99 / 100], game.runtime().drawCalls());
+    std::ranges::sort(medians);
+    std::ranges::sort(slowest);
+    fmt::print(
+        "  {:<12} median {:.3f} ms, 99th percentile {:.3f} ms (runs {:.3f} to {:.3f}), {} draw calls\n", name,
+        medians[kRuns / 2], slowest[kRuns / 2], slowest.front(), slowest.back(), game.runtime().drawCalls());
 }
 
 // Completes all but the last twenty puzzles of every pack. No pack is beaten, so every grid stays stored.

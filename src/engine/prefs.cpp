@@ -27,13 +27,19 @@ struct KeyHash : std::hash<std::string_view> {
 // Deleted keys stay in the map without a value, so that pointers to entries remain good.
 using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
+// The entries in the order in which they were made, which is also their order in memory, so that going
+// through them all touches the memory in turn rather than at random.
+using Order = std::vector<Entries::value_type*>;
+
 struct Loaded {
     Entries entries;
+    Order order;
     std::unique_ptr<PrefDatabase> database;
 };
 
 struct Store {
     Entries entries;
+    Order order;
     std::vector<Entries::value_type*> pending;
     FileDescriptor lock;
     std::unique_ptr<PrefDatabase> database;
@@ -52,7 +58,10 @@ const T* Find(std::string_view key) {
 
 void Change(std::string_view key, PrefValue value) {
     auto entry = store.entries.find(key);
-    if (entry == store.entries.end()) entry = store.entries.emplace(key, Entry()).first;
+    if (entry == store.entries.end()) {
+        entry = store.entries.emplace(key, Entry()).first;
+        store.order.push_back(&*entry);
+    }
     if (entry->second.value == value) return;
     entry->second.value = std::move(value);
     if (!std::exchange(entry->second.pending, true)) store.pending.push_back(&*entry);
@@ -69,14 +78,19 @@ void Lock(const std::string& folder) {
 // Touches nothing but its own result, so that it can run on another thread.
 Loaded Read(const std::string& path) {
     Loaded loaded{.database = std::make_unique<PrefDatabase>(path)};
-    loaded.entries.reserve(loaded.database->Count());
-    loaded.database->ReadAll(
-        [&](std::string_view key, PrefValue value) { loaded.entries.emplace(key, Entry{std::move(value)}); });
+    const int count = loaded.database->Count();
+    loaded.entries.reserve(count);
+    loaded.order.reserve(count);
+    loaded.database->ReadAll([&](std::string_view key, PrefValue value) {
+        const auto [entry, added] = loaded.entries.emplace(key, Entry{std::move(value)});
+        if (added) loaded.order.push_back(&*entry);
+    });
     return loaded;
 }
 
 void Take(Loaded loaded) {
     store.entries = std::move(loaded.entries);
+    store.order = std::move(loaded.order);
     store.database = std::move(loaded.database);
 }
 
@@ -128,6 +142,14 @@ std::vector<std::string> Keys() {
     }
     std::ranges::sort(keys);
     return keys;
+}
+
+void ForEachKey(const std::function<void(std::string_view key, const KeyValue& value)>& visit) {
+    static_assert(std::is_same_v<KeyValue, PrefValue>);
+    for (const Entries::value_type* entry : store.order) {
+        if (!std::holds_alternative<std::monostate>(entry->second.value))
+            visit(entry->first, entry->second.value);
+    }
 }
 
 void Flush() {

@@ -3,8 +3,10 @@
 // Until a store is opened the keys live in memory only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine::prefs {
@@ -21,6 +23,10 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 std::vector<std::string> Keys();  // sorted
+// Visits every key that holds a value (never std::monostate), in no particular order. Quicker than looking
+// up many keys one by one. No key may be changed meanwhile.
+using KeyValue = std::variant<std::monostate, int, std::string>;
+void ForEachKey(const std::function<void(std::string_view key, const KeyValue& value)>& visit);
 
 // Has this frame's transaction also synced to disk.
 void Flush();

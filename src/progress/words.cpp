@@ -60,10 +60,15 @@ WordCounts CountWords(int pnum) {
 
     const MapLayout layout = record ? record->layout : GiantLayout;
     const std::span<const char> letters = TextDataCreator::ActiveLetters();
+    // Outside a replay the pack's own squares are what GetSolvedGridStatus reads, so they are read here
+    // without finding the pack again for each square: a recount asks for every square of every crossword.
+    const bool ownSquares =
+        record && record->family != PackFamily::Codewords && playState.TTStatus == ReplayStatus::Off;
     Window window{};
     layout.ForEachSquare(pnum, [&](int index, int place) {
         if (EntryOf(letters, place) == TextDataCreator::blockSquare) return;
-        window[index] = GetSolvedGridStatus(place) == 1 ? Square::Solved : Square::Unsolved;
+        const int status = ownSquares ? EntryOf(record->cells, place) : GetSolvedGridStatus(place);
+        window[index] = status == 1 ? Square::Solved : Square::Unsolved;
     });
     WordCounts counts;
     for (int line = 0; line < layout.side; ++line) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <random>
 
 #include "engine/files.h"
@@ -49,6 +50,22 @@ TEST_F(Prefs, ValuesTypesAndDeletionsSurviveARestart) {
     EXPECT_EQ(prefs::GetString("digits"), "007");
     EXPECT_EQ(prefs::GetInt("digits", -1), -1);
     EXPECT_EQ(prefs::GetString("bytes"), std::string("a\0\xFF", 3));
+}
+
+TEST_F(Prefs, EveryKeyWithAValueIsVisitedOnce) {
+    prefs::SetInt("stored", 1);
+    prefs::SetString("gone", "x");
+    Step();
+    Restart();
+    prefs::DeleteKey("gone");
+    prefs::SetString("added", "text");
+    prefs::SetInt("stored", 2);
+
+    std::map<std::string, prefs::KeyValue> seen;
+    prefs::ForEachKey([&](std::string_view key, const prefs::KeyValue& value) {
+        EXPECT_TRUE(seen.emplace(key, value).second) << key;
+    });
+    EXPECT_EQ(seen, (std::map<std::string, prefs::KeyValue>{{"added", "text"}, {"stored", 2}}));
 }
 
 TEST_F(Prefs, AFailedWriteIsLoggedOnceAndRetriedWithNothingDropped) {

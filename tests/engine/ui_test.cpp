@@ -38,6 +38,18 @@ TEST_F(StandardUi, TextWrapsAtBlanksAndSplitsOnlyOverlongWords) {
     EXPECT_THAT(lines, testing::ElementsAre("ab cd", "efg", "", "abcde", "fg"));
 }
 
+TEST_F(StandardUi, ACodeWithoutAGlyphGivesTheBlank) {
+    const Font font(
+        "info size=10\ncommon lineHeight=12 scaleW=8 scaleH=8\nchar id=32 xadvance=3\n"
+        "char id=65 xadvance=5\nchar id=233 xadvance=7\nchar id=20013 xadvance=11\n",
+        nullptr);
+    for (const auto& [code, advance] : std::vector<std::pair<char16_t, float>>{
+             {u'A', 5}, {u'\u00e9', 7}, {u'\u4e2d', 11}, {u'B', 3}, {u'\u00ea', 3}, {0, 3}, {127, 3}}) {
+        EXPECT_EQ(font.glyph(code).advance, advance) << int(code);
+    }
+    EXPECT_EQ(font.Width(u"A\u00e9B\u4e2d", 10), 26);
+}
+
 TEST_F(StandardUi, OnlyTheTopModalCanvasTakesInput) {
     int lowerEvents = 0;
     Canvas lower;

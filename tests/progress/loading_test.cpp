@@ -126,6 +126,38 @@ TEST_F(Loading, GarbageLeavesEveryIndexInRange) {
     }
 }
 
+// A grid is read whole when its first key is there, of either type, and no key is taken that is not exactly
+// one of the puzzle's own.
+TEST_F(Loading, AGridIsReadFromItsOwnKeysAlone) {
+    const PackRecord& record = *RecordOf(Packs::RARURIZ1);
+    SaveProgress();
+    const auto loadWith = [&](const std::vector<std::pair<std::string, int>>& numbers, bool textFirst) {
+        for (const std::string& key : prefs::Keys()) {
+            if (key.find("gridbitwise") != std::string::npos) prefs::DeleteKey(key);
+        }
+        for (const auto& [key, value] : numbers) prefs::SetInt(key, value);
+        if (textFirst) prefs::SetString("gridbitwiseA7", "x");
+        Restart();
+        LoadProgress();
+        return StateOf(record);
+    };
+    const std::vector<std::pair<std::string, int>> strays = {
+        {"gridbitwiseB5", -1},  // no first key
+        {"gridbitwiseA05", -1},        {"gridbitwiseE7", -1},  {"gridbitwiseZ7", -1},
+        {"gridbitwiseA99999", -1},     {"gridbitwiseA", -1},   {"gridbitwise7", -1},
+        {"raruriz2gridbitwiseC7", -1}, {"xgridbitwiseC7", -1},
+    };
+    const std::vector<int> empty = loadWith({}, false);
+    EXPECT_EQ(loadWith(strays, false), empty);
+
+    auto grid = strays;
+    grid.insert(grid.end(), {{"gridbitwiseA7", 0}, {"gridbitwiseC7", -1}});
+    const std::vector<int> stored = loadWith(grid, false);
+    EXPECT_NE(stored, empty);
+    grid.erase(grid.end() - 2);
+    EXPECT_EQ(loadWith(grid, true), stored) << "a first key holding text reads as 0";
+}
+
 TEST_F(Loading, ACelebratedPackIsRebuiltWithoutItsKeys) {
     for (const Packs pack : packsOfEachKind) SetCompleteAnimShown(pack);
     SaveProgress();

@@ -44,7 +44,13 @@ Font::Font(std::string_view descriptor, std::shared_ptr<Texture> picture) : text
             glyphs_[static_cast<char16_t>(ToInt(Number(tokens, "id")))] = ReadGlyph(tokens, sheet);
         }
     }
-    blank_ = glyph(u' ');
+    const auto found = [this](char16_t code) {
+        const auto glyph = glyphs_.find(code);
+        return glyph == glyphs_.end() ? blank_ : glyph->second;
+    };
+    blank_ = found(u' ');
+    for (std::size_t code = 0; code < ascii_.size(); ++code)
+        ascii_[code] = found(static_cast<char16_t>(code));
 }
 
 std::shared_ptr<const Font> Font::Main() {
@@ -59,6 +65,7 @@ std::shared_ptr<const Font> Font::Main() {
 }
 
 const Font::Glyph& Font::glyph(char16_t code) const {
+    if (code < ascii_.size()) return ascii_[code];
     const auto found = glyphs_.find(code);
     return found == glyphs_.end() ? blank_ : found->second;
 }

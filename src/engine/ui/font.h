@@ -1,6 +1,7 @@
 // The bitmap font of the standard UI: a BMFont text descriptor and its one picture.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ private:
     std::shared_ptr<Texture> texture_;
     std::unordered_map<char16_t, Glyph> glyphs_;
     Glyph blank_;
+    // The first codes, as glyph() gives them, since every frame's text asks for them one by one.
+    std::array<Glyph, 128> ascii_{};
     float size_ = 1;
     float lineHeight_ = 1;
 };

@@ -1,6 +1,8 @@
 #include "progress/storage/grid_keys.h"
 
 #include <array>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/prefs.h"
 #include "progress/completion.h"
@@ -17,6 +19,7 @@ namespace {
 namespace prefs = engine::prefs;
 
 using GridIntegers = std::array<int, 20>;
+static_assert(std::is_same_v<GridIntegers, decltype(StoredGrids::Puzzle::grid)>);
 
 constexpr BitPacking squareBits{.bits = 1, .perInteger = 32};
 constexpr BitPacking letterBytes{.bits = 8, .perInteger = 4};
@@ -120,25 +123,101 @@ void SaveCryptogram(const std::string& key, std::span<const std::uint16_t> place
     prefs::SetString(key, text);
 }
 
-void LoadCryptogram(const std::string& key, std::span<std::uint16_t> places) {
-    std::string text = prefs::GetString(key);
+void LoadCryptogram(std::string text, std::span<std::uint16_t> places) {
     text.resize(places.size(), ' ');
     std::ranges::transform(text, places.begin(),
                            [](unsigned char stored) { return stored == ' ' ? 0 : stored; });
 }
 
-void LoadPuzzleGrid(const PackRecord& record, int pnum) {
-    const PackKeys& keys = KeysOf(record.pack);
+void LoadPuzzleGrid(const PackRecord& record, int pnum, const StoredGrids::Puzzle& stored) {
     if (record.family == PackFamily::Cryptograms) {
-        LoadCryptogram(NumberedKey(keys.grid, pnum), record.LettersOf(pnum));
+        LoadCryptogram(stored.text, record.LettersOf(pnum));
         return;
     }
-    DecodeGridBitWise(record, pnum, PuzzleKeys(keys, keys.grid, pnum).Read());
-    if (!record.marks.empty())
-        letterBytes.Unpack(PuzzleKeys(keys, keys.marks, pnum).Read(), record.MarksOf(pnum));
+    DecodeGridBitWise(record, pnum, stored.grid);
+    if (!record.marks.empty()) letterBytes.Unpack(stored.marks, record.MarksOf(pnum));
+}
+
+// Splits a key into what comes before its number and the number, written as std::to_string writes it.
+std::optional<std::pair<std::string_view, int>> SplitNumber(std::string_view key) {
+    std::size_t start = key.size();
+    while (start > 0 && key[start - 1] >= '0' && key[start - 1] <= '9') --start;
+    const std::string_view digits = key.substr(start);
+    if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
+    int number = 0;
+    for (const char digit : digits) number = number * 10 + (digit - '0');
+    return std::pair(key.substr(0, start), number);
+}
+
+struct GridName {
+    const PackRecord* record = nullptr;
+    bool marks = false;
+};
+
+StoredGrids::Puzzle& PuzzleIn(StoredGrids::Pack& pack, int pnum) {
+    int& slot = pack.slots[pnum];
+    if (slot < 0) {
+        slot = static_cast<int>(pack.puzzles.size());
+        pack.puzzles.emplace_back();
+    }
+    return pack.puzzles[slot];
+}
+
+// Takes a key that loading would ask for under this grid name, as it would read it.
+void Take(StoredGrids& grids, const GridName& name, std::string_view letter, int pnum,
+          const prefs::KeyValue& value) {
+    const PackRecord& record = *name.record;
+    if (pnum >= record.PuzzlesInData()) return;
+    const int* number = std::get_if<int>(&value);
+    if (record.family == PackFamily::Cryptograms) {
+        if (!letter.empty() || name.marks) return;
+        StoredGrids::Puzzle& puzzle = PuzzleIn(grids.packs.at(record.pack), pnum);
+        puzzle.stored = true;
+        puzzle.text = number ? "" : std::get<std::string>(value);
+        return;
+    }
+    if (letter.size() != 1) return;
+    const int index = letter[0] - 'A';
+    if (index < 0 || index >= KeysOf(record.pack).gridIntegers) return;
+    StoredGrids::Puzzle& puzzle = PuzzleIn(grids.packs.at(record.pack), pnum);
+    (name.marks ? puzzle.marks : puzzle.grid)[index] = number ? *number : 0;
+    if (index == 0 && !name.marks) puzzle.stored = true;
 }
 
 }  // namespace
+
+const StoredGrids::Puzzle* StoredGrids::Find(const PackRecord& record, int pnum) const {
+    const auto pack = packs.find(record.pack);
+    if (pack == packs.end() || pnum < 0 || pnum >= std::ssize(pack->second.slots)) return nullptr;
+    const int slot = pack->second.slots[pnum];
+    return slot >= 0 && pack->second.puzzles[slot].stored ? &pack->second.puzzles[slot] : nullptr;
+}
+
+StoredGrids ReadStoredGrids() {
+    StoredGrids grids;
+    std::unordered_multimap<std::string_view, GridName> names;
+    for (const PackRecord& record : AllPackRecords()) {
+        grids.packs[record.pack].slots.assign(std::max(record.PuzzlesInData(), 0), -1);
+        const PackKeys& keys = KeysOf(record.pack);
+        if (!keys.grid.empty()) names.emplace(keys.grid, GridName{&record, false});
+        if (!keys.marks.empty()) names.emplace(keys.marks, GridName{&record, true});
+    }
+    const auto takeUnder = [&](std::string_view base, std::string_view letter, int pnum,
+                               const prefs::KeyValue& value) {
+        const auto [first, last] = names.equal_range(base);
+        for (auto name = first; name != last; ++name) Take(grids, name->second, letter, pnum, value);
+    };
+    prefs::ForEachKey([&](std::string_view key, const prefs::KeyValue& value) {
+        const auto split = SplitNumber(key);
+        if (!split) return;
+        const auto [head, pnum] = *split;
+        // A cryptogram's key is its grid name and number; the others have a letter in between.
+        takeUnder(head, {}, pnum, value);
+        if (!head.empty())
+            takeUnder(head.substr(0, head.size() - 1), head.substr(head.size() - 1), pnum, value);
+    });
+    return grids;
+}
 
 void SavePuzzleGrid(const PackRecord& record, int pnum) {
     const PackKeys& keys = KeysOf(record.pack);
@@ -158,13 +237,13 @@ void SavePuzzleGrid(const PackRecord& record, int pnum) {
     }
 }
 
-void LoadPackGrids(const PackRecord& record) {
+void LoadPackGrids(const PackRecord& record, const StoredGrids& stored) {
     for (int pnum = 0; pnum < record.PuzzlesInData(); ++pnum) {
         // Only the daily themed crossword has statuses by now: its completions are stored.
         if (record.IsRetired() || record.status[pnum] == StatusComplete) {
             CompletePuzzle(pnum, record.pack);
-        } else if (HasStoredGrid(record, pnum)) {
-            LoadPuzzleGrid(record, pnum);
+        } else if (const StoredGrids::Puzzle* puzzle = stored.Find(record, pnum)) {
+            LoadPuzzleGrid(record, pnum, *puzzle);
         }
     }
 }

@@ -5,6 +5,8 @@
 // from A and the puzzle number. A cryptogram is one string of 75 characters, a space for an empty place.
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,29 @@
 namespace PlayerProgress {
 
 void SavePuzzleGrid(const PackRecord& record, int pnum);
+
+// What the saved keys hold of the puzzles' grids, gathered in one pass over all keys, since looking up each
+// puzzle's keys one by one made a long game slow to load.
+struct StoredGrids {
+    struct Puzzle {
+        bool stored = false;  // Whether it has its first grid key, which is what counts as a stored grid.
+        std::array<int, 20> grid{};
+        std::array<int, 20> marks{};
+        std::string text;  // A cryptogram's.
+    };
+    struct Pack {
+        std::vector<int> slots;  // Into `puzzles` by puzzle number, or -1.
+        std::vector<Puzzle> puzzles;
+    };
+    std::map<Packs, Pack> packs;
+
+    // Null for a puzzle without a stored grid.
+    const Puzzle* Find(const PackRecord& record, int pnum) const;
+};
+StoredGrids ReadStoredGrids();
+
 // Expects the pack freshly reset: a puzzle without keys is left alone. A retired pack is completed instead.
-void LoadPackGrids(const PackRecord& record);
+void LoadPackGrids(const PackRecord& record, const StoredGrids& stored);
 
 bool HasStoredGrid(const PackRecord& record, int pnum);
 std::vector<std::string> GridKeysOf(const PackRecord& record, int pnum);

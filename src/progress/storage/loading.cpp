@@ -40,9 +40,10 @@ void LoadSave() {
     LoadDiary();
 
     LoadDTCStatus();
+    const StoredGrids grids = ReadStoredGrids();
     for (const PackRecord& record : AllPackRecords()) {
         LoadLocks(record);
-        LoadPackGrids(record);
+        LoadPackGrids(record, grids);
     }
     LoadDailyPuzzles();
     SetupMiniPuzzleStatus();
