@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/text_data_creator.h"
 #include "engine/application.h"
 #include "engine/clock.h"
@@ -124,10 +126,20 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// The three screen classes, by width and height.
+constexpr std::pair<int, int> kScreens[] = {{768, 1024}, {540, 960}, {450, 975}};
+
+// The square that a section's icon fills on the map, in screen pixels.
+Rect SectionRect(int section) {
+    const auto pixel = [](int each) { return Driver::PixelOf(frontEnd.puzzleMapIconSprites[each]); };
+    const Vec2 half((pixel(section + 1).x - pixel(section).x) / 2);
+    return Nui::RectBetween(pixel(section) - half, pixel(section) + half);
+}
+
 // The suggestion rests the box above a section in the lower half of the map, such as the one in the middle;
 // the sections around it stay in view too.
 TEST_F(GameTest, TheSuggestedSectionAndItsNeighboursStayInViewBesideItsBox) {
-    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 960}, {450, 975}}) {
+    for (const auto& [width, height] : kScreens) {
         options.width = width;
         options.height = height;
         Play([](Driver& game) {
@@ -140,14 +152,9 @@ TEST_F(GameTest, TheSuggestedSectionAndItsNeighboursStayInViewBesideItsBox) {
             ASSERT_FALSE(titles.titleboxContainer->hidden());
             ASSERT_EQ(playState.validGrids[0], kMiddle);
 
-            const auto pixel = [](int section) {
-                return Driver::PixelOf(frontEnd.puzzleMapIconSprites[section]);
-            };
-            const float half = (pixel(kMiddle + 1).x - pixel(kMiddle).x) / 2;
             for (const int section :
                  {kMiddle, kMiddle - 1, kMiddle + 1, kMiddle - kColumns, kMiddle + kColumns}) {
-                const Rect icon =
-                    Nui::RectBetween(pixel(section) - Vec2(half, half), pixel(section) + Vec2(half, half));
+                const Rect icon = SectionRect(section);
                 EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxbackground))) << section;
                 EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxtickButton))) << section;
             }
@@ -156,7 +163,7 @@ TEST_F(GameTest, TheSuggestedSectionAndItsNeighboursStayInViewBesideItsBox) {
 }
 
 TEST_F(GameTest, TheMapTipLeavesTheMiddleOfTheMapInView) {
-    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 960}, {450, 975}}) {
+    for (const auto& [width, height] : kScreens) {
         options.width = width;
         options.height = height;
         Play([](Driver& game) {
@@ -167,12 +174,7 @@ TEST_F(GameTest, TheMapTipLeavesTheMiddleOfTheMapInView) {
             const NuiBaseControl* tip = Nui::FindShownControl("tutorialfadebackground");
             ASSERT_NE(tip, nullptr);
 
-            const auto pixel = [](int section) {
-                return Driver::PixelOf(frontEnd.puzzleMapIconSprites[section]);
-            };
-            const float half = (pixel(kMiddle + 1).x - pixel(kMiddle).x) / 2;
-            const Rect icon =
-                Nui::RectBetween(pixel(kMiddle) - Vec2(half, half), pixel(kMiddle) + Vec2(half, half));
+            const Rect icon = SectionRect(kMiddle);
             EXPECT_FALSE(Overlap(icon, DrawnRect(*tip)));
             EXPECT_FALSE(Overlap(icon, DrawnRect(*tutorials.xButton)));
         });
@@ -182,7 +184,7 @@ TEST_F(GameTest, TheMapTipLeavesTheMiddleOfTheMapInView) {
 // A tapped section is zoomed to a place that depends on its row, and its box rests above or below the middle
 // of the map. From the top row to the bottom one, the section stays clear of its box.
 TEST_F(GameTest, ATappedSectionStaysInViewBesideItsBox) {
-    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 960}, {450, 975}}) {
+    for (const auto& [width, height] : kScreens) {
         options.width = width;
         options.height = height;
         Play([](Driver& game) {
@@ -193,12 +195,7 @@ TEST_F(GameTest, ATappedSectionStaysInViewBesideItsBox) {
                 OpenBoxByTap(game, section);
                 game.Wait(1);
                 ASSERT_EQ(grid.mapzoomMode, 1);
-                const auto pixel = [](int each) {
-                    return Driver::PixelOf(frontEnd.puzzleMapIconSprites[each]);
-                };
-                const float half = (pixel(section + 1).x - pixel(section).x) / 2;
-                const Rect icon =
-                    Nui::RectBetween(pixel(section) - Vec2(half, half), pixel(section) + Vec2(half, half));
+                const Rect icon = SectionRect(section);
                 EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxbackground))) << "row " << row;
                 EXPECT_FALSE(Overlap(icon, DrawnRect(*titles.titleboxtickButton))) << "row " << row;
                 game.Tap(titles.titleboxxButton);
@@ -222,7 +219,7 @@ Rect FullyPulsedTick() {
 // A tap on either side of the map, high or low, rests the box on the other side and away from the touch. At
 // its fullest the tick stays on the screen, and neither it nor the box covers the buttons under the map.
 TEST_F(GameTest, TheBoxOfATappedSectionStaysOnTheScreenAndOffTheButtonsUnderTheMap) {
-    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 960}, {450, 975}}) {
+    for (const auto& [width, height] : kScreens) {
         options.width = width;
         options.height = height;
         Play([](Driver& game) {
