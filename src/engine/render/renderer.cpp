@@ -204,34 +204,38 @@ void Renderer::End() {
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_);
 }
 
+// Keeps in keptVertices_ and keptCalls_ only the triangles that reach into the part drawn again, which the
+// graphics driver would otherwise have to shade and sort.
+void Renderer::KeepTrianglesInRedrawnPart(const DrawList& list) {
+    const float scale = picture_.width / static_cast<float>(screen::Width());
+    const Rect part{(static_cast<float>(redrawn_.left) - picture_.x) / scale,
+                    (static_cast<float>(redrawn_.bottom) - picture_.y) / scale,
+                    static_cast<float>(redrawn_.right - redrawn_.left) / scale,
+                    static_cast<float>(redrawn_.top - redrawn_.bottom) / scale};
+    keptVertices_.clear();
+    keptCalls_.clear();
+    for (const DrawCall& call : list.calls()) {
+        DrawCall& kept = keptCalls_.emplace_back(call);
+        kept.firstVertex = static_cast<int>(keptVertices_.size());
+        const auto first = list.vertices().begin() + call.firstVertex;
+        for (auto corner = first; corner != first + call.vertexCount; corner += 3) {
+            const Vec3 a = corner[0].position, b = corner[1].position, c = corner[2].position;
+            if (std::max({a.x, b.x, c.x}) < part.x || std::min({a.x, b.x, c.x}) > part.xMax() ||
+                std::max({a.y, b.y, c.y}) < part.y || std::min({a.y, b.y, c.y}) > part.yMax())
+                continue;
+            keptVertices_.insert(keptVertices_.end(), corner, corner + 3);
+        }
+        kept.vertexCount = static_cast<int>(keptVertices_.size()) - kept.firstVertex;
+        if (kept.vertexCount == 0) keptCalls_.pop_back();
+    }
+}
+
 void Renderer::Draw(const DrawList& list) {
     if (list.calls().empty() || redrawn_.right <= redrawn_.left || redrawn_.top <= redrawn_.bottom) return;
     const std::vector<DrawVertex>* vertices = &list.vertices();
     const std::vector<DrawCall>* calls = &list.calls();
     if (!whole_) {
-        // Only the triangles that reach into the part drawn again, which the graphics driver would otherwise
-        // have to shade and sort.
-        const float scale = picture_.width / static_cast<float>(screen::Width());
-        const Rect part{(static_cast<float>(redrawn_.left) - picture_.x) / scale,
-                        (static_cast<float>(redrawn_.bottom) - picture_.y) / scale,
-                        static_cast<float>(redrawn_.right - redrawn_.left) / scale,
-                        static_cast<float>(redrawn_.top - redrawn_.bottom) / scale};
-        keptVertices_.clear();
-        keptCalls_.clear();
-        for (const DrawCall& call : list.calls()) {
-            DrawCall& kept = keptCalls_.emplace_back(call);
-            kept.firstVertex = static_cast<int>(keptVertices_.size());
-            const auto first = list.vertices().begin() + call.firstVertex;
-            for (auto corner = first; corner != first + call.vertexCount; corner += 3) {
-                const Vec3 a = corner[0].position, b = corner[1].position, c = corner[2].position;
-                if (std::max({a.x, b.x, c.x}) < part.x || std::min({a.x, b.x, c.x}) > part.xMax() ||
-                    std::max({a.y, b.y, c.y}) < part.y || std::min({a.y, b.y, c.y}) > part.yMax())
-                    continue;
-                keptVertices_.insert(keptVertices_.end(), corner, corner + 3);
-            }
-            kept.vertexCount = static_cast<int>(keptVertices_.size()) - kept.firstVertex;
-            if (kept.vertexCount == 0) keptCalls_.pop_back();
-        }
+        KeepTrianglesInRedrawnPart(list);
         if (keptCalls_.empty()) return;
         vertices = &keptVertices_;
         calls = &keptCalls_;

@@ -32,6 +32,7 @@ private:
     };
 
     void Apply(const DrawState& state) const;
+    void KeepTrianglesInRedrawnPart(const DrawList& list);
     Box ToWindow(const Rect& screenPixels) const;
     void Scissor(Box box) const;
     void MakeCanvas(int width, int height);
