@@ -84,17 +84,19 @@ int SevenWordsStatus(const PackRecord& record, int pnum) {
 }
 
 int CryptogramStatus(const PackRecord& record, int pnum) {
-    constexpr int usualGivenLetters = 3;
     const auto entries = record.LettersOf(pnum);
+    int given = 0;
     int matched = 0;
     int good = 0;
     for (int place = 0; place < QuoteCells; ++place) {
         const int answer = static_cast<unsigned char>(GetLetterInQuoteForCryptogramGeneral(place));
         const bool matches = AsCapital(entries[place]) == AsCapital(answer);
+        given += answer >= 'A' && answer <= 'Z';
         matched += matches;
         good += matches || answer < 'A';
     }
-    return StatusFrom(good == QuoteCells, matched > usualGivenLetters);
+    // The given squares match from the start; a puzzle is started once the player has matched one more.
+    return StatusFrom(good == QuoteCells, matched > given);
 }
 
 int WorkOutStatus(const PackRecord& record, int pnum) {

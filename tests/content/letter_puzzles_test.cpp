@@ -69,10 +69,12 @@ TEST_F(ContentTest, TheGameSolvesEverySevenWordsPuzzle) {
     });
 }
 
-TEST_F(ContentTest, CryptogramsFitTheBoardAndGiveThreeSquares) {
+TEST_F(ContentTest, CryptogramsFitTheBoardAndGiveThreeLetters) {
     ForEachPuzzle(PackFamily::Cryptograms, [](Packs pack, int puzzle) {
         SetUpDataForACryptogramsPuzzle(pack, puzzle);
-        EXPECT_EQ(std::ranges::count_if(store().cryptogramsquote, IsCapital), 3);
+        std::string given;
+        std::ranges::copy_if(store().cryptogramsquote, std::back_inserter(given), IsCapital);
+        EXPECT_EQ(CountDifferent(given), 3u);
         EXPECT_EQ(std::ranges::count_if(GetCryptogramQuote(), IsCapital),
                   GetSizeOfCryptogramsGeneralPuzzle());
         EXPECT_GE(GetSizeOfCryptogramsGeneralPuzzle(), 20);

@@ -3,6 +3,7 @@
 #include "engine/temp_folder.h"
 #include "puzzlegen/bank.h"
 #include "puzzlegen/groups.h"
+#include "puzzlegen/sayings.h"
 #include "puzzlegen/source.h"
 
 namespace {
@@ -22,6 +23,18 @@ TEST(Puzzlegen, EveryTextHasAKeyOfItsOwn) {
 
 TEST(Puzzlegen, EveryCrypticAnswerHasWordplay) {
     EXPECT_EQ(Split(ListUncluedCrypticAnswers(CONTENT_DIR), '\n').size(), 0u);
+}
+
+TEST(Puzzlegen, AQuotationCreditsItsAuthorInOneSpelling) {
+    std::set<std::string> authors;
+    for (const Saying& saying : ReadSayings(CONTENT_DIR)) authors.insert(saying.author);
+    for (const char* shown : {"William Shakespeare", "Benjamin Franklin", "Kin Hubbard", "Horace",
+                              "J. R. R. Tolkien", "Douglas Adams", "D. W. Robertson", "Scottish proverb"})
+        EXPECT_TRUE(authors.contains(shown)) << shown;
+    for (const char* stray :
+         {"Shakespeare", "Wm. Shakespeare", "Ben Franklin", "Publius Syrus", "Kim Hubbard",
+          "Quintus Horatius Flaccus", "Bilbo Baggins", "Ford Prefect", "P. Erdos"})
+        EXPECT_FALSE(authors.contains(stray)) << stray;
 }
 
 TEST(Puzzlegen, APuzzleRepeatsAClueOnlyForAWordWithNoOther) {

@@ -137,7 +137,8 @@ TEST_F(LetterPuzzles, ACryptogramIsLaidOutInRowsWithItsGivenLettersSolved) {
         "PUZZLE\tLook,<br>thEn you leap.\nCODES\tA07,E12,Z26\nREVEAL\tA. Writer<br><br>Sound advice*spare\n");
     setupCryptogramPuzzles("pack", pack);
     SetUpDataForACryptogramsPuzzle(pack, 0);
-    EXPECT_EQ(std::string(comp().cryptogramsquote.data(), 30), "Look,**********thEn*you*leap.*");
+    // The one capital gives its letter in every square of that number.
+    EXPECT_EQ(std::string(comp().cryptogramsquote.data(), 30), "Look,**********thEn*you*LEap.*");
     EXPECT_EQ(GetCryptogramQuote(), "LOOK, THEN YOU LEAP.");
     EXPECT_EQ(GetCryptogramAuthor(), "A. Writer");
     EXPECT_EQ(GetCryptogramReveal(), "Sound advice");
@@ -148,6 +149,7 @@ TEST_F(LetterPuzzles, ACryptogramIsLaidOutInRowsWithItsGivenLettersSolved) {
 
     CryptogramsGeneralSetupClueLetters(0, pack);
     EXPECT_EQ(PlayerProgress::GetCryptogramsGeneralSolvedLettersStatus(0, 17, pack), 'E');
+    EXPECT_EQ(PlayerProgress::GetCryptogramsGeneralSolvedLettersStatus(0, 25, pack), 'E');
     EXPECT_EQ(PlayerProgress::GetCryptogramsGeneralSolvedLettersStatus(0, 16, pack), 0);
 }
 

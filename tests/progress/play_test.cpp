@@ -46,7 +46,8 @@ TEST_F(Play, GivenLettersAndGapsInTheMapAreNotProgress) {
     playState.cryptogramletteriswrong[1] = true;
     ZeroCryptogramsSolvedLettersStatus(5, Packs::CRYPTOGRAMS2);
     SaveCurrentPuzzle();
-    EXPECT_EQ(LettersAssigned(5, Packs::CRYPTOGRAMS2), 2);
+    // "It's a Fine day" gives I and F, and so the i of "Fine" too.
+    EXPECT_EQ(LettersAssigned(5, Packs::CRYPTOGRAMS2), 3);
     EXPECT_TRUE(GetCryptogramsGeneralSolvedLettersLockedStatus(5, 7, Packs::CRYPTOGRAMS2));
     EXPECT_FALSE(playState.cryptogramletteriswrong[1]);
     EXPECT_EQ(GetStatusOfThisPuzzle(5), StatusNotStarted);

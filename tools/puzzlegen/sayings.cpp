@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "puzzlegen/groups.h"
 #include "puzzlegen/source.h"
@@ -43,12 +45,19 @@ std::string SingleSpaced(std::string text) {
     return fmt::to_string(fmt::join(Split(text, ' '), " "));
 }
 
+// "D. W. Robertson." and "Scottish proverb." end a sentence, not an initial.
+std::string WithoutClosingStop(std::string credit) {
+    const size_t lastWord = credit.rfind(' ') + 1;
+    if (credit.ends_with('.') && credit.size() - lastWord > 3) credit.pop_back();
+    return credit;
+}
+
 // A fortune ends with an indented "-- Author, where it was said". Gives no author if it does not.
 Saying ParseFortune(const std::string& fortune) {
     const size_t dash = fortune.rfind("\t-- ");
     if (dash == fortune.npos) return {};
     const std::string credit = fortune.substr(dash + 4);
-    Saying saying{SingleSpaced(credit.substr(0, credit.find_first_of(",([\"\n"))),
+    Saying saying{WithoutClosingStop(SingleSpaced(credit.substr(0, credit.find_first_of(",([\"\n")))),
                   SingleSpaced(fortune.substr(0, dash))};
     if (saying.text.starts_with('"') && saying.text.ends_with('"'))
         saying.text = saying.text.substr(1, saying.text.size() - 2);
@@ -102,11 +111,30 @@ std::vector<Saying> ReadSayings(const std::string& content) {
         add(saying, entry);
     }
     const std::map<std::string, Saying> quotations = ReadQuotations();
+    std::map<std::string, Entry> credits;
+    const std::string creditsFile = content + "/sayings/credits.txt";
+    for (const Entry& entry :
+         std::filesystem::exists(creditsFile) ? ReadEntries(creditsFile) : std::vector<Entry>{}) {
+        if (faults.Require(entry.fields.size() == 2 && IsText(entry.fields[1], longestAuthor), entry,
+                           "expected the credit as the source gives it and as it is shown, of at most 24"))
+            credits.emplace(entry.fields[0], entry);
+    }
+    std::set<std::string> credited;
     for (const Entry& entry : ReadEntries(content + "/sayings/quotations.txt")) {
         const auto found = quotations.find(entry.fields[0]);
-        if (faults.Require(found != quotations.end(), entry, "no quotation has this hash"))
-            add(found->second, entry);
+        if (!faults.Require(found != quotations.end(), entry, "no quotation has this hash")) continue;
+        Saying saying = found->second;
+        for (const std::string& source : {entry.fields[0], saying.author}) {
+            const auto credit = credits.find(source);
+            if (credit == credits.end()) continue;
+            credited.insert(source);
+            saying.author = credit->second.fields[1];
+            break;
+        }
+        add(saying, entry);
     }
+    for (const auto& [source, entry] : credits)
+        faults.Require(credited.contains(source), entry, "no chosen quotation has this credit or hash");
     faults.ThrowIfAny();
     std::vector<Saying> sayings;
     for (const auto& [key, saying] : byKey) sayings.push_back(saying);

@@ -1,5 +1,6 @@
 #include "data/store/cryptograms.h"
 
+#include <array>
 #include <cctype>
 
 #include "data/store/lookup.h"
@@ -39,6 +40,17 @@ void LayOutQuote(std::string_view text, Store& store) {
     }
 }
 
+// The puzzle marks a given letter by one capital; the player sees it in every square of its number.
+void GiveEverySquareOfAGivenLetter(Store& store) {
+    std::array<bool, alphabetSize> given{};
+    for (const char c : store.cryptogramsquote) {
+        if (IsUpper(c)) given[c - 'A'] = true;
+    }
+    for (char& c : store.cryptogramsquote) {
+        if (IsLower(c) && given[c - 'a']) c = Upper(c);
+    }
+}
+
 void ReadCodes(std::string_view codes, Store& store) {
     store.cryptogramsletterequalsnumber.fill(0);
     for (size_t i = 0; i + 2 < codes.size(); i += codeGroupLength) {
@@ -73,6 +85,7 @@ void SetUpDataForACryptogramsPuzzle(Packs pack, int puzzle) {
     Store& store = comp();
     const int index = GetCryptogramsPackMultiplier(pack) * CGNUMPERPACK + puzzle;
     LayOutQuote(store.CryptogramPuzzle[index], store);
+    GiveEverySquareOfAGivenLetter(store);
     ReadCodes(store.CryptogramCodes[index], store);
     ReadReveal(store.CryptogramReveal[index], store);
     store.cryptogrammaxlinelength = LongestRow(store);
