@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -192,6 +193,12 @@ OpenResult FinishOpening() {
         Take(store.opening.get());
         return OpenResult::Opened;
     } catch (const DatabaseError& failure) {
+        // A store that may be written still needs its folder for the log of its changes.
+        if (failure.kind == DatabaseError::Kind::ReadOnly && access(path.c_str(), W_OK) == 0) {
+            throw std::runtime_error(
+                fmt::format("the folder {} of the saved game is read-only: allow the game to write to it",
+                            FolderOf(path)));
+        }
         if (failure.kind == DatabaseError::Kind::ReadOnly) {
             throw std::runtime_error(
                 fmt::format("the saved game {} is read-only: allow the game to write to it", path));

@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,6 +226,8 @@ TEST(PrefStore, AValueThatNoWriteCouldHaveStoredIsAbsent) {
 }
 
 TEST(PrefStore, AStoreThatCannotBeWrittenIsRefusedSayingWhatToDo) {
+    using std::filesystem::perms;
+    constexpr perms kAnyWrite = perms::owner_write | perms::group_write | perms::others_write;
     const TempFolder folder;
     const std::string path = folder.path() + "/preferences.sqlite";
     const struct {
@@ -239,6 +240,8 @@ TEST(PrefStore, AStoreThatCannotBeWrittenIsRefusedSayingWhatToDo) {
          "the saved game " + path +
              " cannot be read, and cannot be moved aside to start a new one (Permission " +
              "denied): allow the game to write to " + folder.path()},
+        {false, folder.path(),
+         "the folder " + folder.path() + " of the saved game is read-only: allow the game to write to it"},
     };
     for (const auto& [rubbish, readOnly, refusal] : cases) {
         prefs::Open(folder.path());
@@ -246,9 +249,11 @@ TEST(PrefStore, AStoreThatCannotBeWrittenIsRefusedSayingWhatToDo) {
         prefs::Close();
         if (rubbish) ReplaceFile(path, "rubbish");
         const auto before = ReadFile(path);
-        chmod(readOnly.c_str(), 0555);
+        SCOPED_TRACE(refusal);
+        const auto usual = std::filesystem::status(readOnly).permissions();
+        std::filesystem::permissions(readOnly, kAnyWrite, std::filesystem::perm_options::remove);
         const std::string said = WhatOpeningSays(folder.path());
-        chmod(readOnly.c_str(), 0755);
+        std::filesystem::permissions(readOnly, usual);
         if (said == kCannotDropRoot) GTEST_SKIP() << "root here cannot become another user";
         EXPECT_EQ(said, refusal);
         EXPECT_TRUE(ReadFile(path) == before);
