@@ -63,6 +63,28 @@ printf 'wait 1\ncontrols\npress close\nexpect screen 0\ncontrols\n' |
 [[ $(cat "$scratch/rubbish/preferences.sqlite.unreadable-1") == "not a saved game" ]] ||
     fail "the unreadable saved game was not kept"
 
+# A driver that is killed takes its game with it, so that the folder is free for the next launch.
+mkdir "$scratch/killed"
+held() { ! flock -n "$scratch/killed/lock" true; }
+echo 'wait 1000000' | "$bin/brimvast-drive" --no-draw --data-dir "$scratch/killed" - >/dev/null 2>&1 &
+driver=$!
+for _ in {1..300}; do
+    if [[ -e $scratch/killed/lock ]] && held; then break; fi
+    sleep 0.1
+done
+held || fail "the driver's game did not lock its folder"
+game=$(pgrep -P "$driver")
+kill -KILL "$driver"
+wait "$driver" || true
+for _ in {1..50}; do
+    if ! held; then break; fi
+    sleep 0.1
+done
+if held; then
+    kill -KILL "$game"
+    fail "the game outlived its driver"
+fi
+
 # Taps, drags, back keys, focus changes, long frames and clock jumps, twice over.
 replay() {
     printf 'monkey 5 2400\nstate\nshot %s\n' "$scratch/$1.png" |

@@ -39,6 +39,8 @@ await_pixel() {
 }
 
 echo '{"boot": {"devSkipDownload": 3}}' >"$scratch/bad.json"
+HOME='' XDG_DATA_HOME='' expect_refusal "HOME is empty or not set: name a folder for the saved game with --data-dir"
+
 start_display
 launch_game "$scratch/save"
 expect_refusal "another copy" --data-dir "$scratch/save"

@@ -12,11 +12,14 @@
 
 namespace {
 
+// An empty variable counts as unset, and so does an XDG_DATA_HOME that is not an absolute path: an empty HOME
+// would put the save at the root of the file system.
 std::string DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return std::string(data) + "/brimvast";
-    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/brimvast";
-    throw std::runtime_error("HOME is not set: name a folder for the saved game with --data-dir");
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return std::string(home) + "/.local/share/brimvast";
+    throw std::runtime_error("HOME is empty or not set: name a folder for the saved game with --data-dir");
 }
 
 // The local services answer from one frame to the next, so booting only needs a few frames, not their time.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,21 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// Only what Write stores is a value: a 32-bit integer or a text. Anything else, such as 2^31, which SQLite
+// would cut down to -2^31, is absent.
+PrefValue ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+                return {};
+            return static_cast<int>(number);
+        }
+        case SQLITE_TEXT: return std::string(TextAt(row, column));
+        default: return {};
+    }
+}
+
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path) {
@@ -21,12 +38,27 @@ PrefDatabase::PrefDatabase(const std::string& path) {
     const int result = sqlite3_open(path.c_str(), &opened);
     database_ = {opened, sqlite3_close_v2};
     Check(result);
+    // SQLite opens a file that it may not write for reading alone, and would only fail at the first write.
+    if (sqlite3_db_readonly(database_.get(), "main") == 1)
+        throw DatabaseError("the file is read-only", DatabaseError::Kind::ReadOnly);
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    RequireOwnTables();
     // With a write-ahead log a commit is one append, and only a checkpoint waits for the disk.
     Execute(
-        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     replace_ = Prepare("REPLACE INTO preferences VALUES (?, ?)");
     remove_ = Prepare("DELETE FROM preferences WHERE key = ?");
+}
+
+// A database with tables but none of ours belongs to some other program, and is left as it is. One with no
+// tables at all is new, or was begun by a launch that ended before its first commit.
+void PrefDatabase::RequireOwnTables() {
+    const Statement row = Prepare(
+        "SELECT count(*), coalesce(sum(type = 'table' AND name = 'preferences'), 0) FROM sqlite_master");
+    Check(sqlite3_step(row.get()));
+    if (sqlite3_column_int(row.get(), 0) > 0 && sqlite3_column_int(row.get(), 1) == 0)
+        throw DatabaseError("the file is a database of some other kind", DatabaseError::Kind::Damaged);
 }
 
 int PrefDatabase::Count() {
@@ -37,9 +69,8 @@ int PrefDatabase::Count() {
 void PrefDatabase::ReadAll(const std::function<void(std::string_view, PrefValue)>& take) {
     const Statement row = Prepare("SELECT key, value FROM preferences");
     while (Check(sqlite3_step(row.get())) == SQLITE_ROW) {
-        const bool isInteger = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
-        take(TextAt(row.get(), 0), isInteger ? PrefValue(sqlite3_column_int(row.get(), 1))
-                                             : PrefValue(std::string(TextAt(row.get(), 1))));
+        if (PrefValue value = ValueAt(row.get(), 1); !std::holds_alternative<std::monostate>(value))
+            take(TextAt(row.get(), 0), std::move(value));
     }
 }
 
@@ -70,7 +101,10 @@ void PrefDatabase::Sync() {
 int PrefDatabase::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errstr(result), damaged);
+    const bool readOnly = (result & 0xFF) == SQLITE_READONLY;
+    throw DatabaseError(sqlite3_errstr(result), damaged    ? DatabaseError::Kind::Damaged
+                                                : readOnly ? DatabaseError::Kind::ReadOnly
+                                                           : DatabaseError::Kind::Failed);
 }
 
 void PrefDatabase::Execute(const char* sql) {

@@ -17,9 +17,10 @@ namespace engine {
 using PrefValue = std::variant<std::monostate, int, std::string>;
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool fileIsDamaged)
-        : runtime_error(message), damaged(fileIsDamaged) {}
-    bool damaged = false;
+    // Damaged covers a file that is not a database of ours at all.
+    enum class Kind { Failed, Damaged, ReadOnly };
+    DatabaseError(const std::string& message, Kind what) : runtime_error(message), kind(what) {}
+    Kind kind = Kind::Failed;
 };
 
 // Every operation throws DatabaseError.
@@ -38,6 +39,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    void RequireOwnTables();
     int Check(int result) const;
     void Execute(const char* sql);
     Statement Prepare(const char* sql);

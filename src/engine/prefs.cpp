@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -94,12 +95,21 @@ void Take(Loaded loaded) {
     store.database = std::move(loaded.database);
 }
 
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path();
+}
+
 void SetAside(const std::string& path) {
     std::string aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
         aside = fmt::format("{}.unreadable-{}", path, number);
     }
-    std::filesystem::rename(path, aside);
+    if (std::error_code failure; std::filesystem::rename(path, aside, failure), failure) {
+        throw std::runtime_error(fmt::format(
+            "the saved game {} cannot be read, and cannot be moved aside to start a new one ({}): allow the "
+            "game to write to {}",
+            path, failure.message(), FolderOf(path)));
+    }
     std::error_code absent;
     std::filesystem::rename(path + "-wal", aside + "-wal", absent);
     LogWarning("The saved game could not be read. It has been kept as {}", aside);
@@ -183,7 +193,21 @@ OpenResult FinishOpening() {
         Take(store.opening.get());
         return OpenResult::Opened;
     } catch (const DatabaseError& failure) {
-        if (!failure.damaged) throw std::runtime_error("cannot open " + path + ": " + failure.what());
+        // A store that may be written still needs its folder for the log of its changes.
+        if (failure.kind == DatabaseError::Kind::ReadOnly && access(path.c_str(), W_OK) == 0) {
+            throw std::runtime_error(
+                fmt::format("the folder {} of the saved game is read-only: allow the game to write to it",
+                            FolderOf(path)));
+        }
+        if (failure.kind == DatabaseError::Kind::ReadOnly) {
+            throw std::runtime_error(
+                fmt::format("the saved game {} is read-only: allow the game to write to it", path));
+        }
+        if (failure.kind != DatabaseError::Kind::Damaged) {
+            throw std::runtime_error(
+                fmt::format("cannot open the saved game {} ({}): allow the game to write to {}", path,
+                            failure.what(), FolderOf(path)));
+        }
     }
     SetAside(path);
     Take(Read(path));

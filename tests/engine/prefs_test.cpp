@@ -1,12 +1,17 @@
 #include "engine/prefs.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <random>
 
@@ -31,6 +36,56 @@ constexpr int kKeys = 200;
         prefs::Commit();
         committed = frame;
     }
+}
+
+// Changes a store as another program might.
+void ExecuteOn(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+constexpr std::string_view kCannotDropRoot = "cannot drop root";
+
+// Root may write to any file, so then the child that opens the store first becomes nobody, owning the folder.
+void BecomeAnOrdinaryUser(const std::string& folder) {
+    if (geteuid() != 0) return;
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t user = nobody ? nobody->pw_uid : 65534;
+    const gid_t group = nobody ? nobody->pw_gid : 65534;
+    bool owned = chown(folder.c_str(), user, group) == 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        owned &= chown(entry.path().c_str(), user, group) == 0;
+    if (!owned || setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0)
+        throw kCannotDropRoot;
+}
+
+// What opening the store of a folder says, from a child process that is not root.
+std::string WhatOpeningSays(const std::string& folder) {
+    int ends[2] = {};
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string said = "opened";
+        try {
+            BecomeAnOrdinaryUser(folder);
+            prefs::Open(folder);
+        } catch (std::string_view refusal) {
+            said = refusal;
+        } catch (const std::exception& failure) {
+            said = failure.what();
+        }
+        _exit(write(ends[1], said.data(), said.size()) == std::ssize(said) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return said;
 }
 
 }  // namespace
@@ -119,4 +174,89 @@ TEST(PrefStore, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(ReadFile(path + ".unreadable-1"), "first rubbish");
     EXPECT_EQ(ReadFile(path + ".unreadable-2"), "second rubbish");
+}
+
+TEST(PrefStore, ADatabaseOfAnotherKindIsSetAsideAsItWas) {
+    const struct {
+        std::string sql;
+        prefs::OpenResult result;
+    } cases[] = {
+        {"CREATE TABLE notes (line TEXT); INSERT INTO notes VALUES ('mine')",
+         prefs::OpenResult::SetAsideUnreadable},
+        // What a first launch killed before its first commit may leave: nothing to lose.
+        {"PRAGMA user_version = 3", prefs::OpenResult::Opened},
+        {"", prefs::OpenResult::Opened},
+    };
+    for (const auto& [sql, result] : cases) {
+        SCOPED_TRACE(sql);
+        const TempFolder folder;
+        const std::string path = folder.path() + "/preferences.sqlite";
+        ReplaceFile(path, "");
+        ExecuteOn(path, sql);
+        const auto before = ReadFile(path);
+
+        EXPECT_EQ(prefs::Open(folder.path()), result);
+        prefs::SetInt("kept", 1);
+        prefs::Close();
+        if (result == prefs::OpenResult::SetAsideUnreadable) {
+            EXPECT_TRUE(ReadFile(path + ".unreadable-1") == before) << "the other program's file was changed";
+        }
+        prefs::Open(folder.path());
+        EXPECT_EQ(prefs::GetInt("kept"), 1);
+        prefs::Close();
+    }
+}
+
+TEST(PrefStore, AValueThatNoWriteCouldHaveStoredIsAbsent) {
+    const TempFolder folder;
+    prefs::Open(folder.path());
+    prefs::SetInt("kept", -7);
+    prefs::SetString("text", "7");
+    prefs::Close();
+    ExecuteOn(folder.path() + "/preferences.sqlite",
+              "INSERT INTO preferences VALUES ('2^31', 2147483648), ('2^32+5', 4294967301), "
+              "('-2^31-1', -2147483649), ('real', 1.5), ('blob', x'41'), ('null', NULL)");
+
+    ASSERT_EQ(prefs::Open(folder.path()), prefs::OpenResult::Opened);
+    EXPECT_THAT(prefs::Keys(), testing::ElementsAre("kept", "text"));
+    EXPECT_EQ(prefs::GetInt("2^31", 1), 1);
+    EXPECT_EQ(prefs::GetInt("2^32+5", 1), 1);
+    EXPECT_EQ(prefs::GetInt("kept"), -7);
+    prefs::Close();
+}
+
+TEST(PrefStore, AStoreThatCannotBeWrittenIsRefusedSayingWhatToDo) {
+    using std::filesystem::perms;
+    constexpr perms kAnyWrite = perms::owner_write | perms::group_write | perms::others_write;
+    const TempFolder folder;
+    const std::string path = folder.path() + "/preferences.sqlite";
+    const struct {
+        bool rubbish;
+        std::string readOnly;
+        std::string refusal;
+    } cases[] = {
+        {false, path, "the saved game " + path + " is read-only: allow the game to write to it"},
+        {true, folder.path(),
+         "the saved game " + path +
+             " cannot be read, and cannot be moved aside to start a new one (Permission " +
+             "denied): allow the game to write to " + folder.path()},
+        {false, folder.path(),
+         "the folder " + folder.path() + " of the saved game is read-only: allow the game to write to it"},
+    };
+    for (const auto& [rubbish, readOnly, refusal] : cases) {
+        prefs::Open(folder.path());
+        prefs::SetInt("kept", 1);
+        prefs::Close();
+        if (rubbish) ReplaceFile(path, "rubbish");
+        const auto before = ReadFile(path);
+        SCOPED_TRACE(refusal);
+        const auto usual = std::filesystem::status(readOnly).permissions();
+        std::filesystem::permissions(readOnly, kAnyWrite, std::filesystem::perm_options::remove);
+        const std::string said = WhatOpeningSays(folder.path());
+        std::filesystem::permissions(readOnly, usual);
+        if (said == kCannotDropRoot) GTEST_SKIP() << "root here cannot become another user";
+        EXPECT_EQ(said, refusal);
+        EXPECT_TRUE(ReadFile(path) == before);
+        std::filesystem::remove(path);
+    }
 }

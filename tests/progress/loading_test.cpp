@@ -120,6 +120,8 @@ TEST_F(Loading, GarbageLeavesEveryIndexInRange) {
         EXPECT_THAT((std::array{DailyDiamondPuzzleNumber, FactOfTheDayPuzzleNumber,
                                 MissingLettersPuzzleNumber, visualstyle, TodaysDayNum}),
                     testing::Each(0));
+        EXPECT_GE(Coins, 0);
+        EXPECT_GE(Tokens, 0);
         EXPECT_LT(std::ranges::max(WordslideSolvedLettersStatus), 64);
         EXPECT_LE(GetCodewordsGeneralSolvedLettersStatus(3, 0, Packs::CODEWORDS1), 26);
         EXPECT_EQ(LettersAssigned(3, Packs::CRYPTOGRAMS10), 2);

@@ -1,8 +1,10 @@
 #include "drive/launch.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -37,8 +39,12 @@ bool Launch(DriveOptions& options, const std::function<void(Driver&)>& play,
     engine::FileDescriptor toParent(ends[1]);
 
     std::fflush(nullptr);
+    const pid_t driver = getpid();
     const pid_t child = fork();
     if (child == 0) {
+        // The game locks its folder, so it must not outlive a driver that is killed. The driver may have died
+        // before the request was made.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != driver) _exit(1);
         bool passed = PlayHere(options, play) && (!succeeded || succeeded());
         const std::int64_t ticks = engine::Now().ticks();
         passed &= write(toParent.get(), &ticks, sizeof ticks) == sizeof ticks;

@@ -35,9 +35,12 @@ constexpr Range eventNumbers{
 constexpr int mostThreeJigsawEvents = 50;
 constexpr Range threeJigsawEventNumbers{-1, mostThreeJigsawEvents - 1};
 
+// Every spend is tested against the balance first, so a negative balance is damage and reads as absent.
+constexpr Range balances{0, std::numeric_limits<int>::max()};
+
 constexpr SavedValue currencyValues[] = {
-    {"Coins", &Coins},
-    {"Tokens", &Tokens},
+    {"Coins", &Coins, 0, 0, balances},
+    {"Tokens", &Tokens, 0, 0, balances},
     {"TokenTime", &TokenTime},
     {"NumberOfWordsFound", &NumberOfWordsFound},
 };
