@@ -10,6 +10,7 @@
 #include "progress/locks.h"
 #include "progress/pack_record.h"
 #include "progress/puzzle_status.h"
+#include "support/try.h"
 
 namespace PlayerProgress {
 
@@ -65,18 +66,24 @@ void CelebratePuzzle() {
 
 }  // namespace
 
+// Codewords and quotefalls answer 0 beyond their squares; in any other pack a place outside it is the
+// caller's fault, and is reported as such.
 int GetSolvedGridStatus(int place) {
     if (const PackRecord* record = ActiveRecord()) {
-        if (record->family == PackFamily::Codewords || !InTable(record->cells, place)) return 0;
+        if (record->family == PackFamily::Codewords) return 0;
+        if (record->family == PackFamily::Quotefalls && !InTable(record->cells, place)) return 0;
         if (record->IsCrossword() && IsReplaying())
             return WindowSquare(playState.tempSolvedStatus, record->layout, place);
+        Try::CatchIndexOutOfRangeException("1", record->cells, place);
         return record->cells[place];
     }
     switch (packState.puzzleplaying) {
         case Packs::FOTD: return EntryOf(FOTDSolvedStatus, place);
         case Packs::MISSINGLETTERS: return EntryOf(MissingLettersSolvedStatus, place);
         case Packs::OLDDAILYDIAMOND: return WindowSquare(DDSolvedStatus, GiantLayout, place);
-        default: return EntryOf(SolvedGridStatus, place);
+        default:
+            Try::CatchIndexOutOfRangeException("3", SolvedGridStatus, place);
+            return SolvedGridStatus[place];
     }
 }
 

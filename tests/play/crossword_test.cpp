@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "data/text_data_creator.h"
 #include "game/example.h"
@@ -185,6 +186,17 @@ TEST_F(GameTest, APopupKeepsTapsFromEveryTile) {
             EXPECT_FALSE(tile.answerbutton->touchable());
         Dismiss(game);
         EXPECT_TRUE(titles.answertile[13].answerbutton->touchable());
+    });
+}
+
+// The launch ends before the next frame, which would count the errors that these log.
+TEST_F(GameTest, ATileNumberOutsideThePoolIsThrownUnderItsLabel) {
+    Play([](Driver&) {
+        EXPECT_THAT([] { Titles::AnswerTilePressed(Titles::kTileCount, 0); },
+                    testing::ThrowsMessage<std::out_of_range>(testing::StartsWith("[1] Length=27 Index=27")));
+        EXPECT_THAT([] { Titles::setAnswerTileLetter(-1, 'A'); },
+                    testing::ThrowsMessage<std::out_of_range>(testing::StartsWith("[6.1]")));
+        EXPECT_THROW(Titles::AnswerTileEnded(Titles::kTileCount), std::out_of_range);
     });
 }
 

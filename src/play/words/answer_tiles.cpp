@@ -10,6 +10,7 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "progress/puzzle_status.h"
+#include "support/try.h"
 
 namespace Titles {
 namespace {
@@ -203,6 +204,7 @@ void CreateAnswerTiles() {
 }
 
 void setAnswerTileLetter(int slot, char letter) {
+    Try::CatchIndexOutOfRangeException("6.1", titles.answertile, slot);
     titles.answertile[slot].label->SetText({&letter, 1});
 }
 
@@ -265,11 +267,13 @@ void DisableEnableAnswerTiles(bool disabled) {
 }
 
 void AnswerTileTouched(int tilenum) {
+    Try::CatchIndexOutOfRangeException("14", titles.answertile, tilenum);
     titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum) +
                                                                (UsesKeyboard() ? 10.f : 40.f));
 }
 
 void AnswerTileEnded(int tilenum) {
+    Try::CatchIndexOutOfRangeException("14", titles.answertile, tilenum);
     titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum));
 }
 

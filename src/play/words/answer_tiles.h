@@ -49,6 +49,8 @@ void SwitchOffAnswerButtons();
 // The clue arrows too.
 void DisableEnableAnswerTiles(bool disabled);
 
+// A tile number outside 0 to kTileCount - 1 here, in setAnswerTileLetter and in AnswerTilePressed is the
+// caller's fault: it is logged under a label and thrown as std::out_of_range.
 // Raise a tile under the finger, and put it back to rest.
 void AnswerTileTouched(int tilenum);
 void AnswerTileEnded(int tilenum);
