@@ -66,8 +66,6 @@ void CelebratePuzzle() {
 
 }  // namespace
 
-// Codewords and quotefalls answer 0 beyond their squares; in any other pack a place outside it is the
-// caller's fault, and is reported as such.
 int GetSolvedGridStatus(int place) {
     if (const PackRecord* record = ActiveRecord()) {
         if (record->family == PackFamily::Codewords) return 0;
