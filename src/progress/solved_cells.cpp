@@ -72,16 +72,16 @@ int GetSolvedGridStatus(int place) {
         if (record->family == PackFamily::Quotefalls && !InTable(record->cells, place)) return 0;
         if (record->IsCrossword() && IsReplaying())
             return WindowSquare(playState.tempSolvedStatus, record->layout, place);
-        Try::CatchIndexOutOfRangeException("1", record->cells, place);
-        return record->cells[place];
+        Try::CatchIndexOutOfRangeException("1", record->cells, place, false);
+        return EntryOf(record->cells, place);
     }
     switch (packState.puzzleplaying) {
         case Packs::FOTD: return EntryOf(FOTDSolvedStatus, place);
         case Packs::MISSINGLETTERS: return EntryOf(MissingLettersSolvedStatus, place);
         case Packs::OLDDAILYDIAMOND: return WindowSquare(DDSolvedStatus, GiantLayout, place);
         default:
-            Try::CatchIndexOutOfRangeException("3", SolvedGridStatus, place);
-            return SolvedGridStatus[place];
+            Try::CatchIndexOutOfRangeException("3", SolvedGridStatus, place, false);
+            return EntryOf(SolvedGridStatus, place);
     }
 }
 

@@ -190,13 +190,12 @@ TEST_F(GameTest, APopupKeepsTapsFromEveryTile) {
 }
 
 // The launch ends before the next frame, which would count the errors that these log.
-TEST_F(GameTest, ATileNumberOutsideThePoolIsThrownUnderItsLabel) {
+TEST_F(GameTest, ATileNumberOutsideThePoolIsReportedUnderItsLabelAndDoesNothing) {
     Play([](Driver&) {
-        EXPECT_THAT([] { Titles::AnswerTilePressed(Titles::kTileCount, 0); },
-                    testing::ThrowsMessage<std::out_of_range>(testing::StartsWith("[1] Length=27 Index=27")));
-        EXPECT_THAT([] { Titles::setAnswerTileLetter(-1, 'A'); },
-                    testing::ThrowsMessage<std::out_of_range>(testing::StartsWith("[6.1]")));
-        EXPECT_THROW(Titles::AnswerTileEnded(Titles::kTileCount), std::out_of_range);
+        EXPECT_EQ(Titles::AnswerTilePressed(Titles::kTileCount, 0), 0);
+        Titles::setAnswerTileLetter(-1, 'A');
+        Titles::AnswerTileEnded(Titles::kTileCount);
+        Titles::AnswerTileTouched(-1);
     });
 }
 

@@ -131,7 +131,8 @@ TEST_F(Play, ReplayingACrosswordLosesNothing) {
 }
 
 // Codewords, quotefalls and the two daily word puzzles answer 0 beyond their squares. Anywhere else a place
-// outside the pack is a fault of the caller's, reported under its label.
+// outside the pack is a fault of the caller's, reported under its label; the answer is still 0, so that play
+// goes on.
 TEST_F(Play, ASolvedStateOutsideThePackIsReported) {
     const std::pair<Packs, int> zero[] = {
         {Packs::CODEWORDS1, 5}, {Packs::QUOTEFALLS2, 7500}, {Packs::FOTD, 11}, {Packs::MISSINGLETTERS, -1}};
@@ -143,7 +144,7 @@ TEST_F(Play, ASolvedStateOutsideThePackIsReported) {
         {Packs::RARURIZ7, 43681}, {Packs::TOWER3, -1}, {Packs::SEVENWORDS4, 700}, {Packs::JIGSAW, 7 * 43681}};
     for (const auto& [pack, place] : faults) {
         const ActivePackScope active(pack);
-        EXPECT_THROW(GetSolvedGridStatus(place), std::out_of_range) << ToInt(pack);
+        EXPECT_EQ(GetSolvedGridStatus(place), 0) << ToInt(pack);
     }
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 4u);

@@ -203,8 +203,13 @@ void CreateAnswerTiles() {
     }
 }
 
+bool IsTile(std::string_view label, int tilenum) {
+    Try::CatchIndexOutOfRangeException(label, titles.answertile, tilenum, false);
+    return tilenum >= 0 && tilenum < std::ssize(titles.answertile);
+}
+
 void setAnswerTileLetter(int slot, char letter) {
-    Try::CatchIndexOutOfRangeException("6.1", titles.answertile, slot);
+    if (!IsTile("6.1", slot)) return;
     titles.answertile[slot].label->SetText({&letter, 1});
 }
 
@@ -267,13 +272,13 @@ void DisableEnableAnswerTiles(bool disabled) {
 }
 
 void AnswerTileTouched(int tilenum) {
-    Try::CatchIndexOutOfRangeException("14", titles.answertile, tilenum);
+    if (!IsTile("14", tilenum)) return;
     titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum) +
                                                                (UsesKeyboard() ? 10.f : 40.f));
 }
 
 void AnswerTileEnded(int tilenum) {
-    Try::CatchIndexOutOfRangeException("14", titles.answertile, tilenum);
+    if (!IsTile("14", tilenum)) return;
     titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "toolkit/build.h"
 
@@ -50,7 +51,8 @@ void SwitchOffAnswerButtons();
 void DisableEnableAnswerTiles(bool disabled);
 
 // A tile number outside 0 to kTileCount - 1 here, in setAnswerTileLetter and in AnswerTilePressed is the
-// caller's fault: it is logged under a label and thrown as std::out_of_range.
+// caller's fault: it is logged as an error under a label, and the call does nothing.
+bool IsTile(std::string_view label, int tilenum);
 // Raise a tile under the finger, and put it back to rest.
 void AnswerTileTouched(int tilenum);
 void AnswerTileEnded(int tilenum);

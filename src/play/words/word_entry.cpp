@@ -89,7 +89,7 @@ void EnterLetter(AnswerTiles& tile, const std::vector<int>& squares, int preferr
 }  // namespace
 
 int AnswerTilePressed(int tilenum, int preferred) {
-    Try::CatchIndexOutOfRangeException("1", titles.answertile, tilenum);
+    if (!IsTile("1", tilenum)) return 0;
     const Packs pack = packState.puzzleplaying;
     if (AnyCodewords()) return CodewordsAnswerTilePressed(tilenum, preferred, pack);
     if (AnyCryptograms()) return CryptogramAnswerTilePressed(tilenum, pack);
