@@ -10,6 +10,7 @@
 #include "progress/locks.h"
 #include "progress/pack_record.h"
 #include "progress/puzzle_status.h"
+#include "support/try.h"
 
 namespace PlayerProgress {
 
@@ -67,16 +68,20 @@ void CelebratePuzzle() {
 
 int GetSolvedGridStatus(int place) {
     if (const PackRecord* record = ActiveRecord()) {
-        if (record->family == PackFamily::Codewords || !InTable(record->cells, place)) return 0;
+        if (record->family == PackFamily::Codewords) return 0;
+        if (record->family == PackFamily::Quotefalls && !InTable(record->cells, place)) return 0;
         if (record->IsCrossword() && IsReplaying())
             return WindowSquare(playState.tempSolvedStatus, record->layout, place);
-        return record->cells[place];
+        Try::CatchIndexOutOfRangeException("1", record->cells, place, false);
+        return EntryOf(record->cells, place);
     }
     switch (packState.puzzleplaying) {
         case Packs::FOTD: return EntryOf(FOTDSolvedStatus, place);
         case Packs::MISSINGLETTERS: return EntryOf(MissingLettersSolvedStatus, place);
         case Packs::OLDDAILYDIAMOND: return WindowSquare(DDSolvedStatus, GiantLayout, place);
-        default: return EntryOf(SolvedGridStatus, place);
+        default:
+            Try::CatchIndexOutOfRangeException("3", SolvedGridStatus, place, false);
+            return EntryOf(SolvedGridStatus, place);
     }
 }
 

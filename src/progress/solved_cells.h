@@ -11,7 +11,9 @@ namespace PlayerProgress {
 inline std::array<float, 15 * 15> LetterEmergeTimers{};
 
 // Crosswords give 1 or 0, from the replay's own squares during a replay. The letter families give the entry
-// at puzzle x (entries in a puzzle) + entry, except codewords, which give 0. So does a place out of range.
+// at puzzle x (entries in a puzzle) + entry, except codewords, which give 0. Quotefalls and the two daily
+// word puzzles give 0 for a place out of range; anywhere else it is the caller's fault, logged under a label
+// and thrown as std::out_of_range.
 int GetSolvedGridStatus(int place);
 // Stores a crossword or daily-puzzle square, and starts the animation of the square on screen.
 void SetSolvedGridStatus(int place, int value, int column, int row, int screenWidth, float timer);

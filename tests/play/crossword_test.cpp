@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "data/text_data_creator.h"
 #include "game/example.h"
@@ -185,6 +186,16 @@ TEST_F(GameTest, APopupKeepsTapsFromEveryTile) {
             EXPECT_FALSE(tile.answerbutton->touchable());
         Dismiss(game);
         EXPECT_TRUE(titles.answertile[13].answerbutton->touchable());
+    });
+}
+
+// The launch ends before the next frame, which would count the errors that these log.
+TEST_F(GameTest, ATileNumberOutsideThePoolIsReportedUnderItsLabelAndDoesNothing) {
+    Play([](Driver&) {
+        EXPECT_EQ(Titles::AnswerTilePressed(Titles::kTileCount, 0), 0);
+        Titles::setAnswerTileLetter(-1, 'A');
+        Titles::AnswerTileEnded(Titles::kTileCount);
+        Titles::AnswerTileTouched(-1);
     });
 }
 

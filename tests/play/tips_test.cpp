@@ -13,10 +13,6 @@ bool IsTipShowing(tutorialid id) {
     return tutorials.doingTutorial && tutorials.tutorialID == id;
 }
 
-int ShownTiles() {
-    return std::ranges::count_if(titles.answertile, &Titles::AnswerTiles::shown);
-}
-
 // Places the right letter in the selected word's next empty square.
 void PlaceOneLetter(Driver& game) {
     const std::vector<int> squares = Grid::SelectedSquares();
@@ -36,37 +32,43 @@ void SpellSelectedWord(Driver& game) {
     for (auto left = unsolved; left > 0; --left) PlaceOneLetter(game);
 }
 
+int FirstOpenSquare() {
+    for (int square = 0;; ++square) {
+        if (!grid.tile[square].isBlock()) return square;
+    }
+}
+
+// A tap on a block leaves no word selected.
+void TapABlock(Driver& game) {
+    for (int square = Grid::ActiveGeometry().squareCount() - 1; square >= 0; --square) {
+        if (grid.tile[square].isBlock()) return game.Tap(grid.tile[square].textback);
+    }
+    throw DriveError("the grid has no block");
+}
+
 class Tips : public GameTest {};
 
-// The next clue is chosen as soon as a word is found, so a word is nearly always selected.
-TEST_F(Tips, TheFirstWordsTipComesWhileTheNextWordIsUntouched) {
+// The next clue is chosen as soon as a word is found. A tip would lock its tiles, so it waits until no word
+// is selected.
+TEST_F(Tips, TheFirstWordsTipWaitsUntilNoWordIsSelected) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::RARURIZ1, PlayerProgress::FirstSection);
         SpellSelectedWord(game);
         ASSERT_NE(grid.starthighlightedLetter, Grid::kNoSquare) << "the next clue";
-        game.Wait(1.5f);
-        ASSERT_TRUE(IsTipShowing(Tutorials::WIN_COINS1));
-
-        game.Tap(tutorials.xButton);
-        game.Wait(1);
-        EXPECT_FALSE(tutorials.doingTutorial);
-        EXPECT_EQ(grid.starthighlightedLetter, Grid::kNoSquare);
-        EXPECT_EQ(ShownTiles(), 0) << "no tile is left that takes no letter";
-    });
-}
-
-TEST_F(Tips, WaitUntilTheWordBegunIsEmptiedAgain) {
-    Play([](Driver& game) {
-        OpenQuietly(game, Packs::RARURIZ1, PlayerProgress::FirstSection);
-        PlaceOneLetter(game);
-        sessionState.lessonUserData[Tutorials::WIN_COINS1] = 1;
         game.Wait(3);
         EXPECT_FALSE(tutorials.doingTutorial);
 
-        const std::vector<int> squares = Grid::SelectedSquares();
-        game.Tap(grid.tile[*std::ranges::find_if_not(squares, Grid::IsSquareSolved)].textback);
+        TapABlock(game);
+        ASSERT_EQ(grid.starthighlightedLetter, Grid::kNoSquare);
         game.Wait(1.5f);
-        EXPECT_TRUE(IsTipShowing(Tutorials::WIN_COINS1));
+        ASSERT_TRUE(IsTipShowing(Tutorials::WIN_COINS1));
+        game.Tap(tutorials.xButton);
+        game.Wait(1);
+        EXPECT_FALSE(tutorials.doingTutorial);
+
+        EXPECT_EQ(grid.starthighlightedLetter, Grid::kNoSquare);
+        game.Tap(grid.tile[FirstOpenSquare()].textback);
+        EXPECT_NE(grid.starthighlightedLetter, Grid::kNoSquare) << "the grid takes taps again";
     });
 }
 
@@ -75,9 +77,8 @@ TEST_F(Tips, WaitUntilTheWordBegunIsEmptiedAgain) {
 TEST_F(Tips, TheBackKeyClosesTheTipAndDoesWhatItDoesOnThatScreen) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::RARURIZ1, PlayerProgress::FirstSection);
-        PlaceOneLetter(game);
         sessionState.lessonUserData[Tutorials::WIN_COINS1] = 1;
-        game.Tap(grid.tile[Grid::SelectedSquares().front()].textback);
+        TapABlock(game);
         game.Wait(1.5f);
         ASSERT_TRUE(IsTipShowing(Tutorials::WIN_COINS1));
         game.Back();

@@ -369,12 +369,13 @@ TEST_F(DayByDayTest, TwoGiftsAreEachPaidOnce) {
             R"({"RecordID": "b", "addTokens": 7, "completePacks": ["Tower11", "Tower4", "Codeword1"]})");
 
         EXPECT_EQ(Gain([&] { Await(game, SHOWING_GIFT); }), (Purse{0, 120}));
-        EXPECT_TRUE(popup.popuptext4->hidden()) << "no pack has that name";
-        game.Tap(popup.xButton);
-        game.Step(3);
+        EXPECT_TRUE(popup.popuptext4->text().ends_with(": SevenWords1 "))
+            << "no pack has that name, yet it counts";
+        Press(game, 0);
 
         EXPECT_EQ(Gain([&] { Await(game, SHOWING_GIFT); }), (Purse{7, 0}));
-        EXPECT_TRUE(popup.popuptext4->text().ends_with(": Tower4 Codeword1 ")) << popup.popuptext4->text();
+        EXPECT_TRUE(popup.popuptext4->text().ends_with(": Tower11 Tower4 Codeword1 "))
+            << popup.popuptext4->text();
         Press(game, 0);
         EXPECT_EQ(Showing(), NONE);
     });
@@ -385,6 +386,7 @@ TEST_F(DayByDayTest, TwoGiftsAreEachPaidOnce) {
         EXPECT_TRUE(IsPackBeaten(Packs::TOWER4));
         EXPECT_TRUE(IsPackBeaten(Packs::CODEWORDS1));
         EXPECT_FALSE(IsPackBeaten(Packs::TOWER3));
+        EXPECT_FALSE(IsPackBeaten(Packs::SEVENWORDS1));
     });
 }
 

@@ -131,6 +131,28 @@ TEST_F(Play, ReplayingACrosswordLosesNothing) {
     }
 }
 
+// Codewords, quotefalls and the two daily word puzzles answer 0 beyond their squares. Anywhere else a place
+// outside the pack is a fault of the caller's, reported under its label; the answer is still 0, so that play
+// goes on.
+TEST_F(Play, ASolvedStateOutsideThePackIsReported) {
+    const std::pair<Packs, int> zero[] = {
+        {Packs::CODEWORDS1, 5}, {Packs::QUOTEFALLS2, 7500}, {Packs::FOTD, 11}, {Packs::MISSINGLETTERS, -1}};
+    for (const auto& [pack, place] : zero) {
+        const ActivePackScope active(pack);
+        EXPECT_EQ(GetSolvedGridStatus(place), 0) << ToInt(pack);
+    }
+    const std::pair<Packs, int> faults[] = {
+        {Packs::RARURIZ7, 43681}, {Packs::TOWER3, -1}, {Packs::SEVENWORDS4, 700}, {Packs::JIGSAW, 7 * 43681}};
+    for (const auto& [pack, place] : faults) {
+        const ActivePackScope active(pack);
+        EXPECT_EQ(GetSolvedGridStatus(place), 0) << ToInt(pack);
+    }
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("[1] Length=43681 Index=43681"));
+    EXPECT_THAT(errors[3], testing::HasSubstr("[3] Length=305767 Index=305767"));
+}
+
 TEST_F(Play, AnAbandonedLetterReplayKeepsItsSolution) {
     Visit(Packs::SEVENWORDS2, 8);
     AnswerAll();

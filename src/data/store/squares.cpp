@@ -9,6 +9,7 @@
 #include "data/store/store.h"
 #include "data/store/word_slides.h"
 #include "engine/math.h"
+#include "support/try.h"
 
 namespace TextDataCreator {
 
@@ -77,7 +78,10 @@ char getLetter(int num) {
     if (pack == Packs::FOTD) return At(getFOTDAnswer(), num, noLetter);
     if (pack == Packs::MISSINGLETTERS) return At(getMissingLettersAnswer(), num, noLetter);
     if (AnyWordSlide()) return Upper(getwordslideGeneralrawLetter(num, pack));
-    return At(ActiveGrid().letters, num, noLetter);
+    const std::span<const char> letters = ActiveGrid().letters;
+    if (!Holds(letters, num)) return noLetter;
+    Try::CatchIndexOutOfRangeException("TextDataCreator.getLetter", letters, num);
+    return letters[num];
 }
 
 std::span<const char> ActiveLetters() {

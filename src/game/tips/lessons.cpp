@@ -1,7 +1,6 @@
 // When each tip is due. A lesson has a clock and one number of memory; the clocks stand still while a tip or
 // a popup is up.
 #include <algorithm>
-#include <vector>
 
 #include "engine/clock.h"
 #include "game/example.h"
@@ -26,16 +25,9 @@ bool IsPlayerIdle() {
     return grid.TimeDoingNothing > kIdleSeconds;
 }
 
-// The puzzle view always has a word selected, so only one that the player has begun to spell holds the tips
-// back: a tip locks the tiles.
-bool IsSpellingAWord() {
-    if (grid.viewModeAim != 0 || grid.starthighlightedLetter == Grid::kNoSquare) return false;
-    const std::vector<int> squares = Grid::SelectedSquares();
-    for (std::size_t place = 0; place < squares.size() && place < grid.answergiven.size(); ++place) {
-        if (!Grid::IsSquareSolved(squares[place]) && grid.answergiven[place] != Grid::kEmptyPlace)
-            return true;
-    }
-    return false;
+// A tip locks the tiles and the grid, so none may start under a word that the player is working on.
+bool IsWordSelected() {
+    return grid.viewModeAim == 0 && grid.starthighlightedLetter != Grid::kNoSquare;
 }
 
 // Runs the lesson's clock, and answers whether it has passed `seconds`.
@@ -107,7 +99,7 @@ void UntouchedButton(tutorialid lesson, int firstAfter, int laterBy) {
 }  // namespace
 
 void LookToSeeIfATutorialShouldBeStarted() {
-    if (popup.doingPopup || playState.TTStatus != ReplayStatus::Off || IsSpellingAWord()) return;
+    if (popup.doingPopup || playState.TTStatus != ReplayStatus::Off || IsWordSelected()) return;
     if (example.gameStatus == Screen::START_MENU) return;
 
     if (example.gameStatus == Screen::PLAYING_GAME && grid.viewModeAim == 0) {

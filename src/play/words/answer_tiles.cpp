@@ -10,6 +10,7 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "progress/puzzle_status.h"
+#include "support/try.h"
 
 namespace Titles {
 namespace {
@@ -202,7 +203,13 @@ void CreateAnswerTiles() {
     }
 }
 
+bool IsTile(std::string_view label, int tilenum) {
+    Try::CatchIndexOutOfRangeException(label, titles.answertile, tilenum, false);
+    return tilenum >= 0 && tilenum < std::ssize(titles.answertile);
+}
+
 void setAnswerTileLetter(int slot, char letter) {
+    if (!IsTile("6.1", slot)) return;
     titles.answertile[slot].label->SetText({&letter, 1});
 }
 
@@ -265,11 +272,13 @@ void DisableEnableAnswerTiles(bool disabled) {
 }
 
 void AnswerTileTouched(int tilenum) {
+    if (!IsTile("14", tilenum)) return;
     titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum) +
                                                                (UsesKeyboard() ? 10.f : 40.f));
 }
 
 void AnswerTileEnded(int tilenum) {
+    if (!IsTile("14", tilenum)) return;
     titles.answertile[tilenum].answerbutton->SetLocalPositionY(RestingHeight(tilenum));
 }
 

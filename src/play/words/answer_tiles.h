@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "toolkit/build.h"
 
@@ -49,6 +50,9 @@ void SwitchOffAnswerButtons();
 // The clue arrows too.
 void DisableEnableAnswerTiles(bool disabled);
 
+// A tile number outside 0 to kTileCount - 1 here, in setAnswerTileLetter and in AnswerTilePressed is the
+// caller's fault: it is logged as an error under a label, and the call does nothing.
+bool IsTile(std::string_view label, int tilenum);
 // Raise a tile under the finger, and put it back to rest.
 void AnswerTileTouched(int tilenum);
 void AnswerTileEnded(int tilenum);

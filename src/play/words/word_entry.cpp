@@ -9,6 +9,7 @@
 #include "progress/event_progress.h"
 #include "progress/solved_cells.h"
 #include "progress/words.h"
+#include "support/try.h"
 
 namespace Titles {
 namespace {
@@ -88,6 +89,7 @@ void EnterLetter(AnswerTiles& tile, const std::vector<int>& squares, int preferr
 }  // namespace
 
 int AnswerTilePressed(int tilenum, int preferred) {
+    if (!IsTile("1", tilenum)) return 0;
     const Packs pack = packState.puzzleplaying;
     if (AnyCodewords()) return CodewordsAnswerTilePressed(tilenum, preferred, pack);
     if (AnyCryptograms()) return CryptogramAnswerTilePressed(tilenum, pack);

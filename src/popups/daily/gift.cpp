@@ -121,13 +121,11 @@ void ZeroCompleteAndOpenPacks() {
 
 bool ProcessGiftedPacks() {
     bool any = false;
-    for (std::string& name : popup.completedPacks) {
-        const Packs pack = PackNamed(name);
-        if (pack == Packs::NONE) {
-            name.clear();
-            continue;
-        }
-        PlayerProgress::SetCompleteAnimShown(pack);
+    // A name that matches no pack still counts, and the page lists it with the others.
+    for (const std::string& name : popup.completedPacks) {
+        if (name.empty()) continue;
+        if (const Packs pack = PackNamed(name); pack != Packs::NONE)
+            PlayerProgress::SetCompleteAnimShown(pack);
         any = true;
     }
     // Loading is what completes every puzzle of a pack whose completion has been shown.

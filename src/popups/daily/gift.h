@@ -13,15 +13,15 @@ struct GiftState {
     bool disableAds = false;
     // An empty name is a free slot.
     std::array<std::string, 30> completedPacks;
-    // The gift completed a pack, so the page leads back to the start menu.
+    // The gift named a pack, so the page lists the names and leads back to the start menu.
     bool showinggiftbuttonneeded = false;
 };
 
 // Call it once the player's progress is loaded.
 void ListenForGifts();
 void ZeroCompleteAndOpenPacks();
-// Completes the named packs, drops the names that match none, and saves and reloads the progress. True when a
-// name is left.
+// Completes the named packs and saves and reloads the progress. True when the gift names any pack, even one
+// that matches none.
 bool ProcessGiftedPacks();
 
 }  // namespace Popup
