@@ -43,7 +43,49 @@ std::string Offenders(const std::vector<Item>& items, std::string_view what, std
                        fmt::join(named, "; "), command);
 }
 
+std::string GroupName(const RepeatGroup& group) {
+    return fmt::format("{} \"{}\" ({} and {} uses)", group.answer, fmt::join(group.clues, " | "),
+                       group.usesInGiantsAndTowers, group.usesInAll);
+}
+
+std::string CrypticName(const CrypticRepeat& repeat) {
+    return fmt::format("{} \"{}\" ({} uses)", repeat.answer, repeat.clue, repeat.uses);
+}
+
+// The number of groups past one limit, and the most used of them.
+std::string Past(const std::vector<RepeatGroup>& groups, int RepeatGroup::*uses, int limit,
+                 std::string_view where) {
+    const auto over = [&](const RepeatGroup& group) { return group.*uses > limit; };
+    const auto most = std::ranges::max_element(groups, {}, uses);
+    if (most == groups.end() || !over(*most)) return fmt::format("no group over {} uses {}", limit, where);
+    return fmt::format("{} groups over {} uses {}, most {} ({} \"{}\")", std::ranges::count_if(groups, over),
+                       limit, where, (*most).*uses, most->answer, most->clues.front());
+}
+
 }  // namespace
+
+std::string ListRepeats(const std::string& content) {
+    const std::vector<DealtClue> dealt = DealClues(content);
+    const Bank bank(content);
+    const std::vector<RepeatGroup> groups = FindRepeatGroups(dealt);
+    std::string list =
+        "# answer, uses in giant and tower packs, in all crosswords, clues, clues in the bank\n";
+    for (const RepeatGroup& group : groups) {
+        const Word* word = bank.Find(group.answer);
+        list += fmt::format("{}\t{}\t{}\t{}\t{}\n", group.answer, group.usesInGiantsAndTowers,
+                            group.usesInAll, fmt::join(group.clues, " | "), word ? word->clues.size() : 0);
+    }
+    const std::vector<CrypticRepeat> cryptic = FindCrypticRepeats(dealt);
+    list += "# answer, uses in the cryptic pack, cryptic clue\n";
+    for (const CrypticRepeat& repeat : cryptic)
+        list += fmt::format("{}\t{}\t{}\n", repeat.answer, repeat.uses, repeat.clue);
+    fmt::print(stderr, "{}; {}; {} cryptic clues shown more than once{}\n",
+               Past(groups, &RepeatGroup::usesInGiantsAndTowers, mostUsesInGiantsAndTowers,
+                    "in the giant and tower packs"),
+               Past(groups, &RepeatGroup::usesInAll, mostUsesInAllCrosswords, "in all crosswords"),
+               cryptic.size(), cryptic.empty() ? "" : fmt::format(", most {} times", cryptic.front().uses));
+    return list;
+}
 
 std::string ListAmbiguities(const std::string& content) {
     const std::vector<Ambiguity> ambiguities = FindAmbiguities(
@@ -66,6 +108,20 @@ std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionar
             [](const Ambiguity& a) {
                 return fmt::format("{} \"{}\" ({})", a.answer, a.clue, fmt::join(a.alternatives, " "));
             });
+    }
+    const std::vector<CrypticRepeat> cryptic = FindCrypticRepeats(dealt);
+    if (!cryptic.empty()) {
+        faults += Offenders<CrypticRepeat>(
+            cryptic, "cryptic clues are shown more than once in the cryptic pack", "repeats", CrypticName);
+    }
+    const std::vector<RepeatGroup> groups = FindRepeatGroups(dealt);
+    if (!groups.empty()) {
+        faults += Offenders<RepeatGroup>(groups,
+                                         fmt::format("answers show a group of alike clues more than {} times "
+                                                     "in the giant and tower packs or {} in all "
+                                                     "crosswords",
+                                                     mostUsesInGiantsAndTowers, mostUsesInAllCrosswords),
+                                         "repeats", GroupName);
     }
     return faults;
 }
