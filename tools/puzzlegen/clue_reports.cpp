@@ -11,6 +11,7 @@ namespace puzzlegen {
 namespace {
 
 constexpr size_t offendersNamed = 3;
+// The families whose squares crossing words give away.
 constexpr Family withCrossings[] = {Family::Giant, Family::Tower, Family::Diamond, Family::Themed,
                                     Family::Climber};
 
@@ -41,6 +42,15 @@ std::string Offenders(const std::vector<Item>& items, std::string_view what, std
     for (size_t i = 0; i < std::min(items.size(), offendersNamed); ++i) named.push_back(name(items[i]));
     return fmt::format("error: {} {}, such as {}; see puzzlegen {}\n", items.size(), what,
                        fmt::join(named, "; "), command);
+}
+
+std::string AmbiguityName(const Ambiguity& ambiguity) {
+    constexpr size_t wordsNamed = 5;
+    const auto& words = ambiguity.alternatives;
+    const auto named = words.begin() + std::min(words.size(), wordsNamed);
+    return fmt::format("{} \"{}\" ({}{})", ambiguity.answer, ambiguity.clue,
+                       fmt::join(words.begin(), named, " "),
+                       named == words.end() ? "" : fmt::format(" and {} more", words.end() - named));
 }
 
 std::string GroupName(const RepeatGroup& group) {
@@ -103,11 +113,9 @@ std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionar
     const std::vector<Ambiguity> ambiguities =
         FindAmbiguities(Of(dealt, withCrossings), dictionary, reviewed);
     if (!ambiguities.empty()) {
-        faults += Offenders<Ambiguity>(
-            ambiguities, "answer-and-clue pairs have alternatives that no review rules out", "ambiguities",
-            [](const Ambiguity& a) {
-                return fmt::format("{} \"{}\" ({})", a.answer, a.clue, fmt::join(a.alternatives, " "));
-            });
+        faults += Offenders<Ambiguity>(ambiguities,
+                                       "answer-and-clue pairs have alternatives that no review rules out",
+                                       "ambiguities", AmbiguityName);
     }
     const std::vector<CrypticRepeat> cryptic = FindCrypticRepeats(dealt);
     if (!cryptic.empty()) {
