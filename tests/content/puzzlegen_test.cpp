@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/temp_folder.h"
+#include "puzzlegen/ambiguities.h"
 #include "puzzlegen/bank.h"
 #include "puzzlegen/groups.h"
 #include "puzzlegen/sayings.h"
@@ -70,6 +71,8 @@ TEST(Puzzlegen, ABadEntryIsNamedByItsLine) {
         {"sayings", CheckSayings, "Owls\tAn owl can turn its head a long way.",
          "Owls\tAn owl has 14 bones in its long neck."},
         {"text", CheckTexts, "okMess\tOK", "OKmess\tFine"},
+        {"reviewed", [](const std::string& content) { return ReadReviewed(content).size(); },
+         "HERD\tGroup of cattle\tHERB HARD", "HERD\tRound up\therb"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.bad);

@@ -67,6 +67,23 @@ std::vector<Step> MakeStaircase(std::vector<const Word*> deck, Random& random) {
     return chain;
 }
 
+// Each word's letters where it meets the words before and after it, '.' elsewhere.
+std::vector<std::string> Crossings(const std::vector<Step>& chain) {
+    std::vector<std::string> crossings;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const Step& step = chain[i];
+        const int along = i % 2 == 0 ? step.column : step.row;
+        std::string letters(step.word->text.size(), '.');
+        for (const size_t other : {i - 1, i + 1}) {
+            if (other >= chain.size()) continue;
+            const int at = (i % 2 == 0 ? chain[other].column : chain[other].row) - along;
+            if (at >= 0 && at < std::ssize(letters)) letters[at] = step.word->text[at];
+        }
+        crossings.push_back(letters);
+    }
+    return crossings;
+}
+
 }  // namespace
 
 void BuildClimber(Job& job) {
@@ -76,10 +93,15 @@ void BuildClimber(Job& job) {
     ClueDealer dealer;
     DataFile file;
     for (int staircase = 0; staircase < staircases; ++staircase) {
-        for (const Step& step : MakeStaircase(deck, random)) {
+        const std::vector<Step> chain = MakeStaircase(deck, random);
+        const std::vector<std::string> crossings = Crossings(chain);
+        for (size_t i = 0; i < chain.size(); ++i) {
+            const Step& step = chain[i];
             const std::string place =
                 fmt::format("{}\t{}\t{}", step.column + 1, step.row + 1, step.word->text);
-            file.Add("CLUE", place + '\t' + dealer.Next(*step.word, longestClimberClue));
+            const std::string& clue = dealer.Next(*step.word, longestClimberClue);
+            file.Add("CLUE", place + '\t' + clue);
+            file.Show({step.word->text, clue, crossings[i], ""});
             file.digest = Hash(place, file.digest);
         }
     }

@@ -98,9 +98,10 @@ public:
     explicit Crosswords(Job& job)
         : job(job), bank(job.content), trophies(ReadTrophies(job)), chapters(ReadTowerChapters(job)) {}
 
-    void Giant(int pack) const {
-        const std::string name = pack == 0 ? "ZEVK_Puzzle" : PackName("Raruriz", pack);
-        Random random(name);
+    static std::string GiantName(int pack) { return pack == 0 ? "ZEVK_Puzzle" : PackName("Raruriz", pack); }
+
+    std::vector<Grid> GiantGrids(int pack) const {
+        Random random(GiantName(pack));
         Filler filler(bank, random);
         std::vector<int> order(giantSections);
         std::iota(order.begin(), order.end(), 0);
@@ -112,18 +113,20 @@ public:
             grids[section] =
                 pack == 0 ? FirstPackSection(filler, rules, section) : filler.Make(giants, rules);
         }
+        return grids;
+    }
 
-        DataFile file = Clued(grids, giantColumns, pack);
+    void WriteGiant(int pack, const std::vector<Grid>& grids, ClueDealer& dealer) const {
+        DataFile file = Clued(grids, giantColumns, dealer);
         const Prices prices = DealPrices(job, "Raruriz", pack, giantSections);
         file.AddNumbers("TOKENCOST", prices.costs, giantColumns);
         file.AddNumbers("SECTIONREWARDS", prices.rewards, giantColumns);
         if (pack == 0) AddFirstPackTables(file);
-        job.Write(name, file);
+        job.Write(GiantName(pack), file);
     }
 
-    void Tower(int pack) const {
-        const std::string name = PackName("TowerPuzzles", pack);
-        Random random(name);
+    std::vector<Grid> TowerGrids(int pack) const {
+        Random random(PackName("TowerPuzzles", pack));
         Filler filler(bank, random);
         std::vector<Grid> grids(towerSlots, Grid::Blocks(towerStyle.side));
         for (int slot = 0; slot < towerSlots; ++slot) {
@@ -132,14 +135,17 @@ public:
             BanNeighbours(rules, grids, towerColumns, slot);
             grids[slot] = filler.Make(towers, rules);
         }
-        DataFile file = Clued(grids, towerColumns, pack);
-        file.Add("NUMBEROFPUZZLES", std::to_string(towerSlots));
-        job.Write(name, file);
+        return grids;
     }
 
-    void Diamonds(int pack) const {
-        const std::string name = PackName("NEWDailyDiamonds", pack);
-        Random random(name);
+    void WriteTower(int pack, const std::vector<Grid>& grids, ClueDealer& dealer) const {
+        DataFile file = Clued(grids, towerColumns, dealer);
+        file.Add("NUMBEROFPUZZLES", std::to_string(towerSlots));
+        job.Write(PackName("TowerPuzzles", pack), file);
+    }
+
+    std::vector<Grid> DiamondGrids(int pack) const {
+        Random random(PackName("NEWDailyDiamonds", pack));
         Filler filler(bank, random);
         std::vector<Grid> grids(packSize);
         for (int puzzle = 0; puzzle < packSize; ++puzzle) {
@@ -147,9 +153,13 @@ public:
             BanNeighbours(rules, grids, packColumns, puzzle);
             grids[puzzle] = filler.Make(diamonds, rules);
         }
-        DataFile file = Clued(grids, packColumns, pack);
+        return grids;
+    }
+
+    void WriteDiamonds(int pack, const std::vector<Grid>& grids, ClueDealer& dealer) const {
+        DataFile file = Clued(grids, packColumns, dealer);
         AddPackTables(file, job, "NEWDailyDiamonds", pack);
-        job.Write(name, file);
+        job.Write(PackName("NEWDailyDiamonds", pack), file);
     }
 
     // Never played, but an empty one would count as complete and hide the free-diamond alert.
@@ -157,7 +167,8 @@ public:
         Random random("ZEVK_DailyDiamonds");
         std::vector<Grid> grids(giantSections, Grid::Blocks(diamondStyle.side));
         grids[0] = Filler(bank, random).Make(diamonds, {});
-        DataFile file = Clued(grids, giantColumns, 0);
+        ClueDealer dealer;
+        DataFile file = Clued(grids, giantColumns, dealer);
         file.Add("NUMBEROFPUZZLES", "1");
         job.Write("ZEVK_DailyDiamonds", file);
     }
@@ -181,10 +192,9 @@ private:
         return std::ranges::find_if(trophies, [&](const Trophy& t) { return t.word.text == answer; })->word;
     }
 
-    DataFile Clued(const std::vector<Grid>& grids, int columns, int pack) const {
+    DataFile Clued(const std::vector<Grid>& grids, int columns, ClueDealer& dealer) const {
         DataFile file;
         file.AddCrosswordMaps(grids, columns);
-        ClueDealer dealer(pack);
         for (const Grid& grid : grids) {
             dealer.StartPuzzle();
             file.AddClues(grid, [&](const std::string& answer) { return dealer.Next(WordFor(answer)); });
@@ -218,18 +228,34 @@ private:
     const std::vector<Grid> diamonds = MakeLattices(diamondStyle, 40);
 };
 
+struct PackKind {
+    int count = 0;
+    std::vector<Grid> (Crosswords::*fill)(int pack) const = nullptr;
+    void (Crosswords::*write)(int pack, const std::vector<Grid>&, ClueDealer&) const = nullptr;
+};
+
+constexpr PackKind packKinds[] = {{giantPacks, &Crosswords::GiantGrids, &Crosswords::WriteGiant},
+                                  {towerPacks, &Crosswords::TowerGrids, &Crosswords::WriteTower},
+                                  {diamondPacks, &Crosswords::DiamondGrids, &Crosswords::WriteDiamonds}};
+
 }  // namespace
 
+// The grids are filled in parallel, each pack on its own. The clues are dealt afterwards, in one pass over
+// the packs, so that each word's turn runs on from one pack to the next and its clues are shown about
+// equally.
 void BuildCrosswords(Job& job) {
     const Crosswords crosswords(job);
-    InParallel(giantPacks + towerPacks + diamondPacks, [&crosswords](int index) {
-        if (index < giantPacks)
-            crosswords.Giant(index);
-        else if (index < giantPacks + towerPacks)
-            crosswords.Tower(index - giantPacks);
-        else
-            crosswords.Diamonds(index - giantPacks - towerPacks);
+    std::vector<std::pair<const PackKind*, int>> packs;
+    for (const PackKind& kind : packKinds) {
+        for (int pack = 0; pack < kind.count; ++pack) packs.emplace_back(&kind, pack);
+    }
+    std::vector<std::vector<Grid>> grids(packs.size());
+    InParallel(std::ssize(packs), [&](int index) {
+        grids[index] = (crosswords.*packs[index].first->fill)(packs[index].second);
     });
+    ClueDealer dealer;
+    for (size_t index = 0; index < packs.size(); ++index)
+        (crosswords.*packs[index].first->write)(packs[index].second, grids[index], dealer);
     crosswords.OldDiamond();
 }
 

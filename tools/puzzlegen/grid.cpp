@@ -136,6 +136,15 @@ std::vector<std::string> Grid::Words() const {
     return words;
 }
 
+Grid Grid::Crossed() const {
+    const std::vector<int> counts = WordsThroughSquares(*this, Slots());
+    Grid crossed = *this;
+    for (size_t square = 0; square < counts.size(); ++square) {
+        if (counts[square] == 1) crossed.squares[square] = unfilled;
+    }
+    return crossed;
+}
+
 std::vector<Grid> MakeLattices(const LatticeStyle& style, size_t count) {
     constexpr size_t triesPerLattice = 20;
     constexpr int movesPerTry = 60;

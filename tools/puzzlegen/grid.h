@@ -32,6 +32,8 @@ struct Grid {
     std::string Read(const Slot& slot) const;
     void Write(const Slot& slot, std::string_view word);
     std::vector<std::string> Words() const;
+    // The letters that two words share; '.' for the other open squares.
+    Grid Crossed() const;
 };
 
 struct LatticeStyle {

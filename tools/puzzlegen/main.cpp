@@ -4,6 +4,7 @@
 #include <map>
 
 #include "puzzlegen/bank.h"
+#include "puzzlegen/clue_reports.h"
 #include "puzzlegen/groups.h"
 #include "puzzlegen/source.h"
 
@@ -14,6 +15,8 @@ using namespace puzzlegen;
 constexpr std::string_view usage = R"(usage:
   puzzlegen build GROUP CONTENT DATA DIGEST   write one group of data files, and their digests
   puzzlegen check CONTENT                     name every bad entry and count the good ones
+  puzzlegen ambiguities CONTENT               list the clued answers that other words fit, unreviewed
+  puzzlegen repeats CONTENT                   list the clues shown too often
   puzzlegen quotations                        list the quotations that fit the board
   puzzlegen cryptic-answers CONTENT           list the cryptic answers that lack a clue
   puzzlegen fill-cryptics CONTENT             print a new cryptic/grids.txt
@@ -32,7 +35,8 @@ constexpr std::pair<const char*, size_t (*)(const std::string&)> checks[] = {
     {"sayings", CheckSayings},
     {"facts", CheckFacts},
     {"missing-letters questions", CheckMissingLetters},
-    {"texts", CheckTexts}};
+    {"texts", CheckTexts},
+    {"clues shown in the crosswords", CheckShownClues}};
 
 bool Attempt(const std::function<void()>& work) {
     try {
@@ -66,6 +70,8 @@ bool Run(const std::vector<std::string>& args) {
     if (is("quotations", 0)) return Attempt([] { fmt::print("{}", ListQuotations()); });
     if (is("cryptic-answers", 1))
         return Attempt([&args] { fmt::print("{}", ListUncluedCrypticAnswers(args[1])); });
+    if (is("ambiguities", 1)) return Attempt([&args] { fmt::print("{}", ListAmbiguities(args[1])); });
+    if (is("repeats", 1)) return Attempt([&args] { fmt::print("{}", ListRepeats(args[1])); });
     if (is("fill-cryptics", 1)) return Attempt([&args] { fmt::print("{}", FillCrypticGrids(args[1])); });
     fmt::print(stderr, "{}", usage);
     return false;

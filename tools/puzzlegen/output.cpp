@@ -76,16 +76,19 @@ void DataFile::AddPerWord(std::string_view acrossKeyword, std::string_view downK
 
 void DataFile::AddClues(const Grid& grid, const std::function<std::string(const std::string&)>& clue,
                         const std::string& keywordPrefix) {
+    const Grid crossed = grid.Crossed();
     AddPerWord(keywordPrefix + "ACROSS", keywordPrefix + "DOWN", grid,
-               [&clue](const Slot& slot, const std::string& answer) {
-                   return fmt::format("{}.{}", slot.number, clue(answer));
+               [&](const Slot& slot, const std::string& answer) {
+                   Show({answer, clue(answer), crossed.Read(slot), keywordPrefix});
+                   return fmt::format("{}.{}", slot.number, shown.back().clue);
                });
 }
 
 void Job::Write(const std::string& name, const DataFile& file) {
-    WriteFile(fmt::format("{}/{}.txt", data, name), file.text);
+    if (!data.empty()) WriteFile(fmt::format("{}/{}.txt", data, name), file.text);
     const std::lock_guard lock(mutex);
     if (file.digest != DataFile().digest) digests[name] = file.digest;
+    if (data.empty()) shown[name] = file.shown;
 }
 
 std::string Job::Digests() const {

@@ -1,0 +1,20 @@
+// The clues that the crossword families show, dealt exactly as the build deals them but written nowhere,
+// for the checks that read what a player meets.
+#pragma once
+
+#include "puzzlegen/output.h"
+
+namespace puzzlegen {
+
+enum class Family { Giant, Tower, Diamond, Themed, Climber, Cryptic, CrypticSimple };
+
+struct DealtClue {
+    Family family = Family::Giant;
+    ShownClue shown;
+};
+
+// Every clue of the giant, tower, diamond, themed, climber and cryptic packs, the cryptic ones without the
+// length that follows them. The old diamond pack, which is never played, is left out.
+std::vector<DealtClue> DealClues(const std::string& content);
+
+}  // namespace puzzlegen
