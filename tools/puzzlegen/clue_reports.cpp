@@ -74,6 +74,18 @@ std::string Past(const std::vector<RepeatGroup>& groups, int RepeatGroup::*uses,
 
 }  // namespace
 
+std::string ListShownClues(const std::string& content) {
+    constexpr const char* familyNames[] = {"giant",   "tower",   "diamond",       "themed",
+                                           "climber", "cryptic", "cryptic-simple"};
+    std::string list;
+    for (const DealtClue& dealt : DealClues(content)) {
+        const ShownClue& shown = dealt.shown;
+        list += fmt::format("{}\t{}\t{}\t{}\t{}\n", familyNames[static_cast<int>(dealt.family)], shown.answer,
+                            shown.crossings, shown.clue, shown.wording);
+    }
+    return list;
+}
+
 std::string ListRepeats(const std::string& content) {
     const std::vector<DealtClue> dealt = DealClues(content);
     const Bank bank(content);

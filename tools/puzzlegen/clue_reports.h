@@ -18,6 +18,10 @@ std::string ListAmbiguities(const std::string& content);
 // that starts with '#' heads each part, and the totals go to stderr.
 std::string ListRepeats(const std::string& content);
 
+// One line for each clue that a crossword shows: its family, ANSWER, the crossed letters ('.' where nothing
+// crosses), the clue, and its wording ("ALT" for the cryptic pack's simple one). Editors sample from it.
+std::string ListShownClues(const std::string& content);
+
 // One line for each kind of fault that the lists would show, naming the first few offenders and their
 // number; empty when there are none.
 std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionary& dictionary,
