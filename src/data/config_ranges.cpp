@@ -17,7 +17,8 @@ constexpr Bounds coins{0, 10'000};
 constexpr Bounds tokens{0, 100};
 constexpr Bounds tokenInterval{1, secondsPerDay};
 constexpr Bounds delay{0, daysPerYear* secondsPerDay};
-constexpr Bounds days{0, daysPerYear};
+// A gap between offers may be long enough to mean "only once".
+constexpr Bounds days{0, 100'000};
 constexpr Bounds count{0, 10'000};
 constexpr Bounds adverts{0, 100};
 constexpr Bounds percentage{0, 500};
