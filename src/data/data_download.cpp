@@ -56,6 +56,10 @@ float TimeOut(std::string_view setting, float fallback) {
 
 }  // namespace
 
+void DataDownload::CheckSettings() {
+    [[maybe_unused]] const DataDownload fromSettings;
+}
+
 DataDownload::DataDownload() : Component(engine::StepPhase::Never) {
     testBucketUrl = engine::settings::String("data.testBucketUrl");
     liveBucketUrl = engine::settings::String("data.liveBucketUrl");

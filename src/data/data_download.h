@@ -6,7 +6,7 @@
 //
 // The store's addresses are the settings "data.liveBucketUrl" and "data.testBucketUrl". With no address, the
 // download completes at once and the shipped files are used. The time-outs "data.versionTimeOutSeconds" and
-// "data.dataTimeOutSeconds" must be finite and above 0: the constructor throws otherwise.
+// "data.dataTimeOutSeconds" must be finite and above 0.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,10 @@ public:
         bool useLiveBucket = false;
     };
 
-    // Takes the addresses and time-outs from the settings.
+    // Takes the addresses and time-outs from the settings. Throws, as CheckSettings does, on a bad time-out.
     DataDownload();
+    // Throws when a time-out setting could never end. The game calls it before its first scene.
+    static void CheckSettings();
 
     std::string testBucketUrl;
     std::string liveBucketUrl;
