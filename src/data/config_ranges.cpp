@@ -10,13 +10,13 @@ struct Bounds {
 };
 
 constexpr int secondsPerDay = 24 * 60 * 60;
-constexpr int daysPerYear = 366;
+constexpr int secondsPerYear = 366 * secondsPerDay;
 
 constexpr Bounds switched{0, 1};
 constexpr Bounds coins{0, 10'000};
 constexpr Bounds tokens{0, 100};
 constexpr Bounds tokenInterval{1, secondsPerDay};
-constexpr Bounds delay{0, daysPerYear* secondsPerDay};
+constexpr Bounds delay{0, secondsPerYear};
 // A gap between offers may be long enough to mean "only once".
 constexpr Bounds days{0, 100'000};
 constexpr Bounds count{0, 10'000};
