@@ -12,9 +12,12 @@ fail() {
 }
 
 expect_refusal() {
-    local reason=$1 output
+    local reason=$1 output status=0
     shift
-    if output=$("$bin/brimvast" "$@" 2>&1); then fail "brimvast $* succeeded"; fi
+    # A refusal comes at once; a game that starts instead is stopped.
+    output=$(timeout 20 "$bin/brimvast" "$@" 2>&1) || status=$?
+    ((status != 0)) || fail "brimvast $* succeeded"
+    ((status != 124)) || fail "brimvast $* did not stop"
     [[ $output == *"$reason"* && $output != *$'\n'* ]] || fail "brimvast $* said: $output"
 }
 
@@ -40,12 +43,13 @@ await_pixel() {
 
 echo '{"boot": {"devSkipDownload": 3}}' >"$scratch/bad.json"
 HOME='' XDG_DATA_HOME='' expect_refusal "HOME is empty or not set: name a folder for the saved game with --data-dir"
-
+echo '{"data": {"versionTimeOutSeconds": 0}}' >"$scratch/forever.json"
 start_display
 launch_game "$scratch/save"
 expect_refusal "another copy" --data-dir "$scratch/save"
 expect_refusal "--size" --size 10x
 expect_refusal "bad settings" --data-dir "$scratch/other" --settings "$scratch/bad.json"
+expect_refusal "versionTimeOutSeconds" --data-dir "$scratch/other" --settings "$scratch/forever.json"
 
 sky='blue > 150 && red < 120'
 await_pixel 130 130 "$sky" "the start menu's background"

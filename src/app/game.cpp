@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/scenes.h"
+#include "data/data_download.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "engine/text.h"
@@ -37,6 +38,8 @@ void RequireShippedFiles() {
 }
 
 void StartGame() {
+    // A scene that fails to build is only logged, so a setting that would hang the start is refused here.
+    DataDownload::CheckSettings();
     platform::InstallLocalServices();
     services::StartBeforeFirstScene();
     engine::scenes::Register("Boot", BuildBootScene);

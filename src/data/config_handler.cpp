@@ -20,16 +20,46 @@ const Values* Find(std::string_view key) {
     return found == m_Dictionary->end() ? nullptr : &found->second;
 }
 
+KeyedTable<Values> Parse(std::string_view text) {
+    KeyedTable<Values> table;
+    ForEachKeyedRow(text, [&table](const std::vector<std::string_view>& fields, int lineNumber) {
+        if (!table.try_emplace(engine::ToLower(fields[0]), fields.begin() + 1, fields.end()).second) {
+            engine::LogError("Configuration line {}: {} is already set", lineNumber, fields[0]);
+        }
+    });
+    return table;
+}
+
+bool IsOutside(const Values& values, const Range& range) {
+    const std::optional<int> value = engine::ParseInt(values.front());
+    return value && (*value < range.least || *value > range.most);
+}
+
 }  // namespace
 
 void Init(std::optional<std::string_view> text) {
     const std::string builtIn = text ? "" : Data::GetResourceText("config").value_or("");
-    m_Dictionary.emplace();
-    ForEachKeyedRow(text.value_or(builtIn), [](const std::vector<std::string_view>& fields, int lineNumber) {
-        if (!m_Dictionary->try_emplace(engine::ToLower(fields[0]), fields.begin() + 1, fields.end()).second) {
-            engine::LogError("Configuration line {}: {} is already set", lineNumber, fields[0]);
+    m_Dictionary = Parse(text.value_or(builtIn));
+}
+
+void InitWithinRanges(std::string_view text, std::string_view fallback, std::span<const Range> ranges) {
+    KeyedTable<Values> table = Parse(text);
+    std::optional<KeyedTable<Values>> fallbackTable;
+    for (const Range& range : ranges) {
+        const auto found = table.find(engine::ToLower(range.key));
+        if (found == table.end() || !IsOutside(found->second, range)) continue;
+        if (!fallbackTable) fallbackTable = Parse(fallback);
+        const auto kept = fallbackTable->find(found->first);
+        engine::LogError("The configuration's {} of {} lies outside {} to {}: it keeps {}", range.key,
+                         found->second.front(), range.least, range.most,
+                         kept == fallbackTable->end() ? "no value" : kept->second.front());
+        if (kept == fallbackTable->end()) {
+            table.erase(found);
+        } else {
+            found->second = kept->second;
         }
-    });
+    }
+    m_Dictionary = std::move(table);
 }
 
 bool KeyExists(std::string_view key) {

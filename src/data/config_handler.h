@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,17 @@ namespace ConfigHandler {
 
 // Replaces the table. With no text, the built-in resource "config" is loaded.
 void Init(std::optional<std::string_view> text);
+
+// The whole numbers that a key may sensibly hold.
+struct Range {
+    std::string_view key;
+    int least = 0;
+    int most = 0;
+};
+// Replaces the table, as Init does. A ranged key whose value reads as a whole number outside its range then
+// takes the fallback text's value instead (or becomes absent when the fallback lacks the key), as an error
+// in the log. Values that are not numbers read as 0 and are left as they are.
+void InitWithinRanges(std::string_view text, std::string_view fallback, std::span<const Range> ranges);
 
 bool KeyExists(std::string_view key);
 std::string GetString(std::string_view key, int index = 0);

@@ -13,7 +13,7 @@ constexpr const char* shippedListName = "ZEVK_Data";
 
 std::optional<DataAsset> shipped;
 
-std::optional<std::string> GetShippedText(std::string_view name) {
+std::optional<std::string> GetListedText(std::string_view name) {
     const DataListAsset* list = dataAsset().ForThisPlatform().list;
     const DataListAsset::File* file = list ? list->GetTextAsset(name) : nullptr;
     return file ? engine::ReadTextFile(file->path) : std::nullopt;
@@ -35,7 +35,11 @@ std::optional<std::string> GetText(std::string_view name) {
     if (!useLocalTextFiles && DataDownload::instance) {
         if (auto text = DataDownload::instance->GetText(name)) return text;
     }
-    if (auto text = GetShippedText(name)) return text;
+    return GetShippedText(name);
+}
+
+std::optional<std::string> GetShippedText(std::string_view name) {
+    if (auto text = GetListedText(name)) return text;
     return GetResourceText(name);
 }
 

@@ -20,6 +20,8 @@ void UnloadDataAsset();
 
 // Reads the file afresh; none when no source has it.
 std::optional<std::string> GetText(std::string_view name);
+// The shipped files, else the built-in resources: what the game reads with no bundle in use.
+std::optional<std::string> GetShippedText(std::string_view name);
 // The engine's built-in resource alone.
 std::optional<std::string> GetResourceText(std::string_view name);
 // For a file that the game cannot do without: a missing one is logged as an error and reads as empty.

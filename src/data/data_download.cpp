@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "data/data.h"
+#include "data/text_handler.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "engine/text.h"
@@ -15,17 +19,52 @@
 
 namespace {
 
+constexpr std::string_view textTableName = "ZEVK_Text";
+
 std::int64_t VersionOf(const std::optional<TextWad::Entries>& bundle) {
     return bundle ? engine::ParseInt64(bundle->at("version")).value_or(0) : 0;
 }
 
+// A text table that lacks a key of the shipped one would show the player "@@@@" in its place.
+bool HasEveryShippedText(const TextWad::Entries& bundle) {
+    const auto texts = bundle.find(textTableName);
+    const auto shipped = texts == bundle.end() ? std::nullopt : Data::GetShippedText(textTableName);
+    if (!shipped) return true;
+    const auto keys = TextHandler::MessageKeys(texts->second);
+    for (const std::string& key : TextHandler::MessageKeys(*shipped)) {
+        if (keys.contains(key)) continue;
+        engine::LogError("The data bundle of version {} has no text for {}", bundle.at("version"), key);
+        return false;
+    }
+    return true;
+}
+
+// A container that parses and passes the checks that the game's own files would.
+std::optional<TextWad::Entries> CheckedBundle(std::string_view container) {
+    auto bundle = TextWad::ParseWad(container);
+    if (bundle && !HasEveryShippedText(*bundle)) bundle.reset();
+    return bundle;
+}
+
+// Without a time-out that ends, a server that never answers would hold the start for ever.
+float TimeOut(std::string_view setting, float fallback) {
+    const float seconds = engine::settings::Float(setting, fallback);
+    if (std::isfinite(seconds) && seconds > 0) return seconds;
+    throw std::runtime_error(
+        fmt::format("the setting \"{}\" must be a number of seconds above 0, not {}", setting, seconds));
+}
+
 }  // namespace
+
+void DataDownload::CheckSettings() {
+    [[maybe_unused]] const DataDownload fromSettings;
+}
 
 DataDownload::DataDownload() : Component(engine::StepPhase::Never) {
     testBucketUrl = engine::settings::String("data.testBucketUrl");
     liveBucketUrl = engine::settings::String("data.liveBucketUrl");
-    versionTimeOutSeconds = engine::settings::Float("data.versionTimeOutSeconds", versionTimeOutSeconds);
-    dataTimeOutSeconds = engine::settings::Float("data.dataTimeOutSeconds", dataTimeOutSeconds);
+    versionTimeOutSeconds = TimeOut("data.versionTimeOutSeconds", versionTimeOutSeconds);
+    dataTimeOutSeconds = TimeOut("data.dataTimeOutSeconds", dataTimeOutSeconds);
 }
 
 void DataDownload::OnCreate() {
@@ -39,7 +78,7 @@ void DataDownload::OnCreate() {
     _wadName = platform.list->name;
     _platform = platform.folder;
     _cacheFilePath = engine::PersistentFolder() + "/" + _wadName;
-    if (const auto cached = engine::ReadTextFile(_cacheFilePath)) _cachedWadDic = TextWad::ParseWad(*cached);
+    if (const auto cached = engine::ReadTextFile(_cacheFilePath)) _cachedWadDic = CheckedBundle(*cached);
 }
 
 void DataDownload::OnDestroy() {
@@ -62,9 +101,10 @@ engine::Routine DataDownload::DownloadSequence(bool isLive) {
         if (version && engine::ParseInt64(*version).value_or(0) > VersionOf(_cachedWadDic)) {
             co_await Fetch(isLive, true, &container);
         }
-        if (container && !container->empty()) _wadDic = TextWad::ParseWad(*container);
-        if (_wadDic) {
-            WriteCache(*container);
+        if (container && !container->empty()) {
+            // A newer bundle that fails its checks leaves this run on the shipped files and the cache alone.
+            _wadDic = CheckedBundle(*container);
+            if (_wadDic) WriteCache(*container);
         } else {
             _wadDic = std::move(_cachedWadDic);
         }

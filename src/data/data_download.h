@@ -1,9 +1,12 @@
 // Replaces the data files without a new release. At start-up it asks a web file store for the current
-// bundle's version, fetches the bundle when that is newer than the cached one, and caches it. Every failure
-// falls back on the cached bundle, or else on the shipped files; a bad bundle never replaces the cache.
+// bundle's version, fetches the bundle when that is newer than the cached one, and caches it. A failed
+// request falls back on the cached bundle, or else on the shipped files. A newer bundle that fails its checks
+// (a damaged container, or a text table that lacks a key of the shipped one) is not used at all: that run
+// uses the shipped files, and the cache stays as it was. A cached bundle that fails them counts as none.
 //
 // The store's addresses are the settings "data.liveBucketUrl" and "data.testBucketUrl". With no address, the
-// download completes at once and the shipped files are used.
+// download completes at once and the shipped files are used. The time-outs "data.versionTimeOutSeconds" and
+// "data.dataTimeOutSeconds" must be finite and above 0.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +29,10 @@ public:
         bool useLiveBucket = false;
     };
 
-    // Takes the addresses and time-outs from the settings.
+    // Takes the addresses and time-outs from the settings. Throws, as CheckSettings does, on a bad time-out.
     DataDownload();
+    // Throws when a time-out setting could never end. The game calls it before its first scene.
+    static void CheckSettings();
 
     std::string testBucketUrl;
     std::string liveBucketUrl;

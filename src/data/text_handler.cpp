@@ -48,6 +48,15 @@ void SetUpTextFile(std::optional<std::string_view> text, std::string_view langua
     });
 }
 
+std::unordered_set<std::string> MessageKeys(std::string_view text) {
+    std::unordered_set<std::string> keys;
+    ForEachKeyedRow(text, [&keys](const std::vector<std::string_view>& fields, int) {
+        std::string key = engine::ToLower(fields[0]);
+        if (key.ends_with(keyEnding)) keys.insert(std::move(key));
+    });
+    return keys;
+}
+
 const std::string& GetString(std::string_view label) {
     if (const std::string* text = GetToken(engine::ToLower(label))) return *text;
     engine::LogError("There is no text for the key {}", label);

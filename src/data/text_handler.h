@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/routine.h"
 
@@ -19,6 +20,9 @@ inline int NumberOfLanguages = 0;
 // Replaces the table. A language that the heading row does not name reads the first column. With no text,
 // the built-in resource "KPtext" is loaded.
 void SetUpTextFile(std::optional<std::string_view> text, std::string_view language);
+
+// The message keys of a text table, lower-cased, without loading it.
+std::unordered_set<std::string> MessageKeys(std::string_view text);
 
 // A missing key gives "@@@@" and is logged as an error. To probe for a key, use GetToken.
 const std::string& GetString(std::string_view label);

@@ -46,7 +46,8 @@ void PayDoubleDailyReward() {
 void PayRewardPageBonus() {
     if (!advertIntent.rewardthisad) return FinishWith(FE_OPEN_PUZZLE_FOR_AD);
     if (advertIntent.rewardedadsisCoins) {
-        progress::SetCoins(progress::Coins + advertIntent.rewardscreenrewardedadCoinsToGive);
+        progress::SetCoins(
+            progress::AddCurrency(progress::Coins, advertIntent.rewardscreenrewardedadCoinsToGive));
         FlyToCounter(kRewardPageOrigin, Currency::Coin, kCoinShower);
     } else {
         progress::GiveTokens(advertIntent.rewardscreenrewardedadTokensToGive);

@@ -1,6 +1,6 @@
 #include "game/example.h"
 
-#include "data/config_handler.h"
+#include "data/config_ranges.h"
 #include "data/data.h"
 #include "data/text_data_creator.h"
 #include "data/text_handler.h"
@@ -99,7 +99,7 @@ void SetupAllExternalData() {
 }
 
 void ReloadConfig() {
-    ConfigHandler::Init(Data::GetRequiredText(PlayerProgress::AorB == 0 ? "config" : "config_B"));
+    LoadConfiguration(PlayerProgress::AorB == 0 ? "config" : "config_B");
 }
 
 void RequestScreen(Screen screen) {

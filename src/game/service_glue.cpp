@@ -35,7 +35,7 @@ struct OfferwallListener : engine::Component {
     OfferwallListener() : Component(engine::StepPhase::Never) {}
 
     OfferwallCredit credit{[](int amount) {
-        PlayerProgress::SetTokens(PlayerProgress::Tokens + amount);
+        PlayerProgress::SetTokens(PlayerProgress::AddCurrency(PlayerProgress::Tokens, amount));
         PlayerProgress::ForcePrefsSave();
     }};
 };

@@ -1,7 +1,9 @@
 #include "progress/currency.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "data/text_handler.h"
 #include "engine/clock.h"
@@ -45,6 +47,11 @@ TokenIntervals IntervalsAt(int balance) {
 
 }  // namespace
 
+int AddCurrency(int balance, int amount) {
+    const std::int64_t sum = std::int64_t{balance} + amount;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, -CurrencyLimit, CurrencyLimit));
+}
+
 void SetCoins(int num) {
     if (num < Coins) coinsshowing = num;
     Coins = num;
@@ -54,7 +61,7 @@ void SetCoins(int num) {
 }
 
 void SpendCoins(int num) {
-    TotalCoinsSpent += num;
+    TotalCoinsSpent = AddCurrency(TotalCoinsSpent, num);
     SetCoins(Coins - num);
 }
 
@@ -67,8 +74,8 @@ void IncreaseCoins2(int amountToAdd) {
     coinsshowing = Coins;
     lastCoinsReward = amountToAdd;
     lastCoinsRewardshowtime = rewardShowSeconds;
-    TotalCoinsWon += amountToAdd;
-    SetCoins(Coins + amountToAdd);
+    TotalCoinsWon = AddCurrency(TotalCoinsWon, amountToAdd);
+    SetCoins(AddCurrency(Coins, amountToAdd));
 }
 
 void GiveGiftCoins(int amountToAdd) {
@@ -95,8 +102,8 @@ void SetTokens(int num) {
 
 void GiveTokens(int num) {
     LastTokenReward = num;
-    RewardedTokens += num;
-    SetTokens(Tokens + num);
+    RewardedTokens = AddCurrency(RewardedTokens, num);
+    SetTokens(AddCurrency(Tokens, num));
 }
 
 void CalcNewTokenTime() {

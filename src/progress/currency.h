@@ -1,7 +1,8 @@
 // Coins, tokens, the token regeneration clock, play time and support gifts.
 //
 // Nothing here checks that the player can afford a spend: callers test first. The running totals belong to
-// the settings group and are stored with its next write.
+// the settings group and are stored with its next write. Every addition to a balance or a total goes through
+// AddCurrency, so that no amount, however large, can wrap it.
 #pragma once
 
 #include <array>
@@ -47,6 +48,11 @@ inline int lifetimeIAPvalue = 0;
 
 inline constexpr std::string_view FreeGiftSlot = "nopack";
 inline std::array<std::string, 10> giftids{};
+
+// Far above anything that play gives, and far below where a 32-bit count would wrap.
+inline constexpr int CurrencyLimit = 1'000'000'000;
+// The sum, held within CurrencyLimit either side of 0.
+int AddCurrency(int balance, int amount);
 
 void SetCoins(int num);
 void SpendCoins(int num);

@@ -3,6 +3,7 @@
 
 #include "content/content_test.h"
 #include "data/config_handler.h"
+#include "data/config_ranges.h"
 #include "data/text_handler.h"
 #include "engine/text.h"
 
@@ -86,6 +87,19 @@ TEST_F(ContentTest, InBothCohortsAPlayerWhoNeverPaysCanGoOn) {
             intervals.push_back(ConfigHandler::GetInt("TimeToNewToken" + std::to_string(i)));
         // Any other order makes tokens arrive at once.
         EXPECT_TRUE(std::ranges::is_sorted(intervals) && intervals.front() > 0 && intervals.back() <= 1800);
+    }
+}
+
+TEST_F(ContentTest, BothCohortsSetEveryRangedValueWithinItsRange) {
+    for (const char* file : {"config", "config_B"}) {
+        SCOPED_TRACE(file);
+        LoadConfiguration(file);
+        for (const ConfigHandler::Range& range : ConfigRanges()) {
+            EXPECT_TRUE(ConfigHandler::KeyExists(range.key)) << range.key;
+            EXPECT_THAT(ConfigHandler::GetInt(range.key),
+                        testing::AllOf(testing::Ge(range.least), testing::Le(range.most)))
+                << range.key;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/config_ranges.h"
 #include "data/data_test.h"
 #include "engine/node.h"
 #include "engine/settings.h"
@@ -13,16 +14,29 @@ namespace {
 constexpr const char* versionPath = "/data/android/words/live/dv.txt";
 constexpr const char* bundlePath = "/data/android/words/live/words.txt";
 
-std::string Bundle(int version, const std::string& config) {
-    return fmt::format("{1}{0}1{0}config{0}{2}{0}{3}", TextWad::DefaultSeparator, version, config,
-                       TextWad::DefaultChecksumFunc(config));
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+std::string Bundle(int version, const Entries& entries) {
+    std::string container = fmt::format("{1}{0}{2}", TextWad::DefaultSeparator, version, entries.size());
+    for (const auto& [name, text] : entries) {
+        container += fmt::format("{0}{1}{0}{2}{0}{3}", TextWad::DefaultSeparator, name, text,
+                                 TextWad::DefaultChecksumFunc(text));
+    }
+    return container;
 }
+
+std::string Bundle(int version, const std::string& config) {
+    return Bundle(version, Entries{{"config", config}});
+}
+
+constexpr const char* shippedTexts = "yesMess\tYes\nnoMess\tNo\n";
 
 class BundleDownload : public DataTest {
 protected:
     BundleDownload() {
         Ship("config", "shipped");
         Ship("ZEVK_Quests", "shipped quests");
+        Ship("ZEVK_Text", shippedTexts);
         UseAddress(" " + server.Url() + " ");
     }
 
@@ -31,8 +45,12 @@ protected:
     }
 
     void Publish(int version, const std::string& config) {
+        PublishContainer(version, Bundle(version, config));
+    }
+
+    void PublishContainer(int version, const std::string& container) {
         server.Serve(versionPath, std::to_string(version) + "\n");
-        server.Serve(bundlePath, Bundle(version, config));
+        server.Serve(bundlePath, container);
     }
 
     // One start of the game, up to the end of its download.
@@ -85,11 +103,8 @@ TEST_F(BundleDownload, TheCacheSparesTheNextDownloadAndServesOffline) {
     EXPECT_EQ(DataDownload::instance->GetVersionAsLong(), 13);
 }
 
-TEST_F(BundleDownload, EveryFailureFallsBackOnTheCacheAndLeavesItAlone) {
-    std::string tampered = Bundle(13, "new");
-    tampered.replace(tampered.find("new"), 3, "bad");
+TEST_F(BundleDownload, EveryFailedRequestFallsBackOnTheCacheAndLeavesItAlone) {
     const std::pair<const char*, std::function<void()>> failures[] = {
-        {"wrong checksum", [&] { server.Serve(bundlePath, tampered); }},
         {"empty bundle", [&] { server.Serve(bundlePath, ""); }},
         {"server error", [&] { server.Serve(bundlePath, Bundle(13, "new"), 500); }},
         {"wordy version", [&] { server.Serve(versionPath, "thirteen"); }},
@@ -107,12 +122,68 @@ TEST_F(BundleDownload, EveryFailureFallsBackOnTheCacheAndLeavesItAlone) {
     }
 }
 
-TEST_F(BundleDownload, ADamagedCacheCountsAsNone) {
-    engine::ReplaceFile(CachePath(), Bundle(20, "cached") + "0");
-    Publish(13, "new");
+// Bundles of version 13 that fail their checks, whether they arrive or wait in the cache.
+std::vector<std::pair<const char*, std::string>> BadBundles() {
+    std::string tampered = Bundle(13, "new");
+    tampered.replace(tampered.find("new"), 3, "bad");
+    return {
+        {"wrong checksum", tampered},
+        {"a text missing", Bundle(13, Entries{{"config", "new"}, {"ZEVK_Text", "yesMess\tYes\n"}})},
+        {"all A", Bundle(13, Entries{{"config", "new"}, {"ZEVK_Text", std::string(1000, 'A')}})},
+    };
+}
+
+TEST_F(BundleDownload, ANewerBundleThatFailsItsChecksLeavesTheRunOnTheShippedFiles) {
+    engine::ReplaceFile(CachePath(), Bundle(12, "cached"));
+    for (const auto& [name, container] : BadBundles()) {
+        SCOPED_TRACE(name);
+        PublishContainer(13, container);
+        Launch();
+        TakeErrors();
+        EXPECT_EQ(Data::GetText("config"), "shipped");
+        EXPECT_EQ(Data::GetVersion(), std::nullopt);
+        EXPECT_EQ(engine::ReadFile(CachePath()), Bundle(12, "cached"));
+    }
+    PublishContainer(13, Bundle(13, Entries{{"config", "new"}, {"ZEVK_Text", "NOMESS\tNo!\nyesMess\tYes!"}}));
     Launch();
-    TakeErrors();
     EXPECT_EQ(Data::GetText("config"), "new");
+}
+
+TEST_F(BundleDownload, ACacheThatFailsItsChecksCountsAsNone) {
+    auto caches = BadBundles();
+    caches.emplace_back("damaged container", Bundle(20, "cached") + "0");
+    for (const auto& [name, cached] : caches) {
+        SCOPED_TRACE(name);
+        engine::ReplaceFile(CachePath(), cached);
+        Publish(2, "fresh");
+        Launch();
+        TakeErrors();
+        EXPECT_EQ(Data::GetText("config"), "fresh");
+    }
+}
+
+TEST_F(BundleDownload, ABundlesConfigurationValueOutsideItsRangeKeepsTheShippedOne) {
+    Ship("config", "CostPerReveal\t15\nInitialCoins\t300\nInitialTokens\t20\nGiftCoins\t200\n");
+    Publish(13, "CostPerReveal\t-100000\nInitialCoins\t2147483647\nInitialTokens\t-5\nGiftCoins\t250\n");
+    Launch();
+    LoadConfiguration("config");
+    EXPECT_EQ(TakeErrors().size(), 3u);
+    const std::pair<const char*, int> values[] = {
+        {"CostPerReveal", 15}, {"InitialCoins", 300}, {"InitialTokens", 20}, {"GiftCoins", 250}};
+    for (const auto& [key, value] : values) EXPECT_EQ(ConfigHandler::GetInt(key), value) << key;
+}
+
+TEST_F(BundleDownload, ATimeOutThatNeverEndsIsRefused) {
+    for (const char* setting : {"versionTimeOutSeconds", "dataTimeOutSeconds"}) {
+        for (const char* seconds : {"0", "-1", "1e39"}) {
+            SCOPED_TRACE(fmt::format("{} {}", setting, seconds));
+            engine::settings::Override(fmt::format(R"({{"data": {{"{}": {}}}}})", setting, seconds));
+            EXPECT_THAT([] { DataDownload download; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(setting)));
+            engine::settings::Override(fmt::format(R"({{"data": {{"{}": 0.5}}}})", setting));
+        }
+    }
+    EXPECT_EQ(DataDownload().dataTimeOutSeconds, 0.5f);
 }
 
 TEST_F(BundleDownload, ABundleThatCannotBeCachedIsStillUsed) {

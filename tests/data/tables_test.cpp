@@ -5,6 +5,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -40,6 +41,21 @@ TEST_F(Tables, ARepeatedConfigurationKeyIsReportedAndTheRestLoads) {
     EXPECT_EQ(ConfigHandler::GetInt("a"), 1);
     EXPECT_EQ(ConfigHandler::GetInt("b"), 3);
     EXPECT_FALSE(ConfigHandler::KeyExists("old"));
+}
+
+TEST_F(Tables, AValueOutsideItsRangeKeepsTheFallbacksAndIsReported) {
+    const ConfigHandler::Range ranges[] = {{"CostPerReveal", 0, 100}, {"Spare", 1, 5}};
+    const std::pair<const char*, int> cases[] = {
+        {"-100000", 15}, {" 2147483647 ", 15}, {"101", 15}, {"100", 100}, {"0", 0}, {"many", 0}};
+    for (const auto& [value, kept] : cases) {
+        SCOPED_TRACE(value);
+        ConfigHandler::InitWithinRanges(fmt::format("costperreveal\t{}\t7\nSpare\t9\nOther\t-5\n", value),
+                                        "CostPerReveal\t15\nOther\t1\n", ranges);
+        EXPECT_EQ(ConfigHandler::GetInt("CostPerReveal"), kept);
+        EXPECT_FALSE(ConfigHandler::KeyExists("Spare"));
+        EXPECT_EQ(ConfigHandler::GetInt("Other"), -5);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("CostPerReveal")).Times(kept == 15 ? 1 : 0));
+    }
 }
 
 constexpr const char* twoLanguages =

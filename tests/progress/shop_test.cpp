@@ -26,6 +26,32 @@ TEST_F(Shop, ASpendShowsAtOnceAndARewardCountsUp) {
     EXPECT_EQ(NeedtoSave, SAVE_CURRENCY);
 }
 
+TEST_F(Shop, NoAdditionWrapsABalanceOrATotal) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Addition {
+        const char* name;
+        void (*add)(int);
+        int* balance;
+        int* total;
+    };
+    const Addition additions[] = {
+        {"reward", IncreaseCoins, &Coins, &TotalCoinsWon},
+        {"gift", GiveGiftCoins, &Coins, &TotalCoinsWon},
+        {"tokens", GiveTokens, &Tokens, &RewardedTokens},
+    };
+    for (const Addition& addition : additions) {
+        SCOPED_TRACE(addition.name);
+        *addition.balance = 1217;
+        *addition.total = CurrencyLimit - 1;
+        addition.add(most);
+        addition.add(most);
+        EXPECT_EQ(*addition.balance, CurrencyLimit);
+        EXPECT_EQ(*addition.total, CurrencyLimit);
+    }
+    EXPECT_EQ(AddCurrency(-CurrencyLimit, -most), -CurrencyLimit);
+    EXPECT_EQ(AddCurrency(1217, -17), 1200);
+}
+
 TEST_F(Shop, PacksAreNumberedWithinTheirKind) {
     shop.Parse("heading\n" + Row("Buy_Coins", "TIER2", "many") + Row("Buy_Tokens", "TIER12", "3") +
                Row("Other", "TIER1", "1") + Row("Buy_Coins", "T", "100"));

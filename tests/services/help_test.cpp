@@ -267,6 +267,23 @@ TEST_F(GiftTest, GiftsWaitForTheScreensAndThenComeOneAtATime) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(GiftTest, AnAmountBelowZeroOrAboveTheCeilingMakesTheGiftInvalid) {
+    LaunchOnServer();
+    OpenConversation();
+    const Json refused[] = {{{"addCoins", -1}},
+                            {{"addTokens", -5}},
+                            {{"addCoins", 2147483647}, {"addTokens", 2147483647}},
+                            {{"addTokens", PCHSGift::MaxAmount + 1}}};
+    for (size_t i = 0; i < std::size(refused); ++i) Send(std::to_string(i), refused[i].dump());
+    Send("ceiling", Json{{"addCoins", PCHSGift::MaxAmount}, {"addTokens", PCHSGift::MaxAmount}}.dump());
+
+    Click("close");
+    Step(std::size(refused));
+    ASSERT_THAT(Coins(), ElementsAre(PCHSGift::MaxAmount));
+    EXPECT_EQ(shown[0].addTokens, PCHSGift::MaxAmount);
+    EXPECT_EQ(TakeErrors().size(), std::size(refused));
+}
+
 TEST_F(GiftTest, AGiftSurvivesQuittingUntilItIsPaid) {
     LaunchOnServer();
     OpenConversation();

@@ -36,7 +36,7 @@ void PayPrize() {
     popup.givenmedalruntokens = true;
     const bool isCoins = popup.medalrunprizeamount >= 100;
     if (isCoins) {
-        SetCoins(Coins + popup.medalrunprizeamount);
+        SetCoins(AddCurrency(Coins, popup.medalrunprizeamount));
         RefreshCoinCounter();
     } else {
         GiveTokens(popup.medalrunprizeamount);

@@ -101,7 +101,7 @@ void PressOnShortage(int number) {
     }
     if (number == 0) {
         progress::Setgivenfreecoinsflag();
-        progress::SetCoins(progress::Coins + progress::GiftCoins);
+        progress::SetCoins(progress::AddCurrency(progress::Coins, progress::GiftCoins));
     }
     Dismiss(Clock::Running);
     UseCloseSound();

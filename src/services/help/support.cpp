@@ -25,7 +25,9 @@ void ReadAmount(const engine::Json& json, const char* key, int& amount) {
     double value = 0;
     engine::ReadMember(json, key, value);
     amount = engine::ToInt(value);
-    if (amount != value) throw std::out_of_range(fmt::format("{} is not a 32-bit whole number", key));
+    if (amount != value || amount < 0 || amount > PCHSGift::MaxAmount)
+        throw std::out_of_range(
+            fmt::format("{} is not a whole number from 0 to {}", key, PCHSGift::MaxAmount));
 }
 
 void from_json(const engine::Json& json, Modifications& gift) {
