@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/scenes.h"
+#include "data/data_download.h"
 #include "engine/memory.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
@@ -42,6 +43,7 @@ void Play(const app::LaunchOptions& options) {
         .persistentFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
         .settingsFile = options.settingsFile,
         .launchUrl = options.launchUrl,
+        .checkSettings = DataDownload::CheckSettings,
     });
     app::StartGame();
     HurryThroughBoot(runtime);

@@ -117,6 +117,7 @@ Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>
     settings::Clear();
     LoadSettings(DataFolder() + "/settings.json");
     if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
+    if (options.checkSettings) options.checkSettings();
     UsePersistentFolder(options.persistentFolder);
     // Nothing below reads a key before the store is in, so it is read while the window opens.
     prefs::BeginOpening(PersistentFolder());

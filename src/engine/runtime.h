@@ -1,6 +1,7 @@
 // Brings the engine up, runs its frames and takes it down again. One exists at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct RuntimeOptions {
     std::string launchUrl;
     // Makes the run repeatable: the wall clock starts here and the random seed is fixed.
     std::optional<DateTime> simulatedClock;
+    // Runs once the settings are read and before the window opens; it throws on a setting that cannot work.
+    std::function<void()> checkSettings;
 };
 
 class Runtime {
