@@ -3,6 +3,7 @@
 #include "engine/temp_folder.h"
 #include "puzzlegen/ambiguities.h"
 #include "puzzlegen/bank.h"
+#include "puzzlegen/clue_reports.h"
 #include "puzzlegen/groups.h"
 #include "puzzlegen/sayings.h"
 #include "puzzlegen/source.h"
@@ -24,6 +25,28 @@ TEST(Puzzlegen, EveryTextHasAKeyOfItsOwn) {
 
 TEST(Puzzlegen, EveryCrypticAnswerHasWordplay) {
     EXPECT_EQ(Split(ListUncluedCrypticAnswers(CONTENT_DIR), '\n').size(), 0u);
+}
+
+// The same check as `puzzlegen check`: every ambiguous clue reviewed, no cryptic clue shown twice, no clue
+// shown past its limits.
+TEST(Puzzlegen, TheShippedCluesAreReviewedFreshAndWithinTheirLimits) {
+    EXPECT_GT(CheckShownClues(CONTENT_DIR), 0u);
+}
+
+// An answer shows its simple wording in a cryptic slot only once every one of its cryptic clues is shown.
+TEST(Puzzlegen, ACrypticSlotFallsBackOnTheSimpleWordingOnlyWhenTheWordplayIsUsedUp) {
+    const Bank bank(CONTENT_DIR);
+    std::map<std::string, std::set<std::string>> cryptic;
+    std::map<std::string, int> simple;
+    for (const DealtClue& dealt : DealClues(CONTENT_DIR)) {
+        if (dealt.family == Family::Cryptic) cryptic[dealt.shown.answer].insert(dealt.shown.clue);
+        const bool inMainWording = dealt.family == Family::CrypticSimple && dealt.shown.wording.empty();
+        if (inMainWording) ++simple[dealt.shown.answer];
+    }
+    std::map<std::string, int> crypticClues;
+    for (const Entry& entry : ReadFolder(CONTENT_DIR "/cryptic")) ++crypticClues[entry.fields[0]];
+    for (const auto& [answer, slots] : simple)
+        EXPECT_EQ(std::ssize(cryptic[answer]), crypticClues[answer]) << answer << " in " << slots << " slots";
 }
 
 TEST(Puzzlegen, AQuotationCreditsItsAuthorInOneSpelling) {

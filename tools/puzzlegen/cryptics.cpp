@@ -203,14 +203,29 @@ void BuildCryptics(Job& job) {
     const auto next = [&dealer](const Word& word, const std::string& answer) {
         return fmt::format("{} ({})", dealer.Next(word, longestCrypticClue), answer.size());
     };
+    // Each cryptic clue is shown once in the pack: an answer that fills more slots than it has clues shows
+    // its simple wording in the rest, as one with no wordplay does everywhere.
+    std::map<std::string, size_t> crypticShown;
+    int beyondWordplay = 0;
+    const auto hasFreshWordplay = [&](const std::string& answer) {
+        if (!isClued(answer)) return false;
+        const bool fresh = crypticShown[answer]++ < cryptic.at(answer).clues.size();
+        beyondWordplay += !fresh;
+        return fresh;
+    };
     for (const Grid& grid : grids) {
         const auto simple = [&](const std::string& answer) { return next(*bank.Find(answer), answer); };
         dealer.StartPuzzle();
         file.AddClues(grid, [&](const std::string& answer) {
-            return isClued(answer) ? next(cryptic.at(answer), answer) : simple(answer);
+            return hasFreshWordplay(answer) ? next(cryptic.at(answer), answer) : simple(answer);
         });
         dealer.StartPuzzle();
         file.AddClues(grid, simple, "ALT");
+    }
+    if (beyondWordplay > 0) {
+        fmt::print(stderr,
+                   "puzzlegen: note: {} cryptic slots show their simple clue, their wordplay used up\n",
+                   beyondWordplay);
     }
     AddPackTables(file, job, "CrypticPuzzles", 0);
     job.Write("ZEVK_CrypticPuzzles", file);

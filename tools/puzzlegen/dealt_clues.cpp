@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "puzzlegen/bank.h"
 #include "puzzlegen/groups.h"
 
 namespace puzzlegen {
@@ -36,9 +37,16 @@ std::string WithoutLength(const ShownClue& shown) {
                                         : shown.clue;
 }
 
+// A cryptic slot whose answer's wordplay is used up shows the answer's simple wording instead.
+bool IsSimpleClue(const Bank& bank, const ShownClue& shown) {
+    const Word* word = bank.Find(shown.answer);
+    return word && std::ranges::find(word->clues, shown.clue) != word->clues.end();
+}
+
 }  // namespace
 
 std::vector<DealtClue> DealClues(const std::string& content) {
+    const Bank bank(content);
     Job job(content, "");
     InParallel(std::ssize(dealers), [&job](int dealer) { dealers[dealer](job); });
     std::vector<DealtClue> dealt;
@@ -51,7 +59,9 @@ std::vector<DealtClue> DealClues(const std::string& content) {
                 continue;
             }
             clue.clue = WithoutLength(clue);
-            dealt.push_back({clue.wording.empty() ? Family::Cryptic : Family::CrypticSimple, clue});
+            dealt.push_back(
+                {clue.wording.empty() && !IsSimpleClue(bank, clue) ? Family::Cryptic : Family::CrypticSimple,
+                 clue});
         }
     }
     return dealt;
