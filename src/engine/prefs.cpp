@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/file_descriptor.h"
@@ -97,6 +98,25 @@ void Take(Loaded loaded) {
 
 std::string FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path();
+}
+
+// What to tell the player when the store cannot be opened and setting it aside would not help; none for a
+// damaged store, which is set aside.
+std::optional<std::string> Refusal(const DatabaseError& failure, const std::string& path) {
+    switch (failure.kind) {
+        case DatabaseError::Kind::Damaged: return std::nullopt;
+        case DatabaseError::Kind::ReadOnly:
+            // A store that may be written still needs its folder for the log of its changes.
+            if (access(path.c_str(), W_OK) == 0) {
+                return fmt::format(
+                    "the folder {} of the saved game is read-only: allow the game to write to it",
+                    FolderOf(path));
+            }
+            return fmt::format("the saved game {} is read-only: allow the game to write to it", path);
+        case DatabaseError::Kind::Failed: break;
+    }
+    return fmt::format("cannot open the saved game {} ({}): allow the game to write to {}", path,
+                       failure.what(), FolderOf(path));
 }
 
 void SetAside(const std::string& path) {
@@ -193,21 +213,7 @@ OpenResult FinishOpening() {
         Take(store.opening.get());
         return OpenResult::Opened;
     } catch (const DatabaseError& failure) {
-        // A store that may be written still needs its folder for the log of its changes.
-        if (failure.kind == DatabaseError::Kind::ReadOnly && access(path.c_str(), W_OK) == 0) {
-            throw std::runtime_error(
-                fmt::format("the folder {} of the saved game is read-only: allow the game to write to it",
-                            FolderOf(path)));
-        }
-        if (failure.kind == DatabaseError::Kind::ReadOnly) {
-            throw std::runtime_error(
-                fmt::format("the saved game {} is read-only: allow the game to write to it", path));
-        }
-        if (failure.kind != DatabaseError::Kind::Damaged) {
-            throw std::runtime_error(
-                fmt::format("cannot open the saved game {} ({}): allow the game to write to {}", path,
-                            failure.what(), FolderOf(path)));
-        }
+        if (const auto refusal = Refusal(failure, path)) throw std::runtime_error(*refusal);
     }
     SetAside(path);
     Take(Read(path));

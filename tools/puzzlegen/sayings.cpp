@@ -80,6 +80,42 @@ std::map<std::string, Saying> ReadQuotations() {
     return quotations;
 }
 
+// sayings/credits.txt: how a quotation's credit is shown, by the credit as the package gives it or by the
+// quotation's hash, which wins. A row that no chosen quotation uses is stale.
+class Credits {
+public:
+    Credits(const std::string& content, Faults& faults) {
+        const std::string path = content + "/sayings/credits.txt";
+        if (!std::filesystem::exists(path)) return;
+        for (const Entry& entry : ReadEntries(path)) {
+            if (faults.Require(
+                    entry.fields.size() == 2 && IsText(entry.fields[1], longestAuthor), entry,
+                    "expected the credit as the source gives it and as it is shown, of at most 24"))
+                rows.emplace(entry.fields[0], entry);
+        }
+    }
+
+    Saying Applied(const std::string& hash, Saying saying) {
+        for (const std::string& source : {hash, saying.author}) {
+            const auto row = rows.find(source);
+            if (row == rows.end()) continue;
+            used.insert(source);
+            saying.author = row->second.fields[1];
+            break;
+        }
+        return saying;
+    }
+
+    void RequireEachUsed(Faults& faults) const {
+        for (const auto& [source, entry] : rows)
+            faults.Require(used.contains(source), entry, "no chosen quotation has this credit or hash");
+    }
+
+private:
+    std::map<std::string, Entry> rows;
+    std::set<std::string> used;
+};
+
 }  // namespace
 
 std::vector<std::string> Wrap(const std::string& text) {
@@ -111,30 +147,13 @@ std::vector<Saying> ReadSayings(const std::string& content) {
         add(saying, entry);
     }
     const std::map<std::string, Saying> quotations = ReadQuotations();
-    std::map<std::string, Entry> credits;
-    const std::string creditsFile = content + "/sayings/credits.txt";
-    for (const Entry& entry :
-         std::filesystem::exists(creditsFile) ? ReadEntries(creditsFile) : std::vector<Entry>{}) {
-        if (faults.Require(entry.fields.size() == 2 && IsText(entry.fields[1], longestAuthor), entry,
-                           "expected the credit as the source gives it and as it is shown, of at most 24"))
-            credits.emplace(entry.fields[0], entry);
-    }
-    std::set<std::string> credited;
+    Credits credits(content, faults);
     for (const Entry& entry : ReadEntries(content + "/sayings/quotations.txt")) {
         const auto found = quotations.find(entry.fields[0]);
         if (!faults.Require(found != quotations.end(), entry, "no quotation has this hash")) continue;
-        Saying saying = found->second;
-        for (const std::string& source : {entry.fields[0], saying.author}) {
-            const auto credit = credits.find(source);
-            if (credit == credits.end()) continue;
-            credited.insert(source);
-            saying.author = credit->second.fields[1];
-            break;
-        }
-        add(saying, entry);
+        add(credits.Applied(entry.fields[0], found->second), entry);
     }
-    for (const auto& [source, entry] : credits)
-        faults.Require(credited.contains(source), entry, "no chosen quotation has this credit or hash");
+    credits.RequireEachUsed(faults);
     faults.ThrowIfAny();
     std::vector<Saying> sayings;
     for (const auto& [key, saying] : byKey) sayings.push_back(saying);
