@@ -57,7 +57,8 @@ TEST(Puzzlegen, AQuotationCreditsItsAuthorInOneSpelling) {
         EXPECT_TRUE(authors.contains(shown)) << shown;
     for (const char* stray :
          {"Shakespeare", "Wm. Shakespeare", "Ben Franklin", "Publius Syrus", "Kim Hubbard",
-          "Quintus Horatius Flaccus", "Bilbo Baggins", "Ford Prefect", "P. Erdos"})
+          "Quintus Horatius Flaccus", "Bilbo Baggins", "Ford Prefect", "P. Erdos", "Lao Tsu", "Goethe",
+          "Moliere", "Miss Piggy", "Wheeler", "Sidney Smith"})
         EXPECT_FALSE(authors.contains(stray)) << stray;
 }
 
