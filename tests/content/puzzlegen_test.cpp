@@ -53,12 +53,57 @@ TEST(Puzzlegen, AQuotationCreditsItsAuthorInOneSpelling) {
     std::set<std::string> authors;
     for (const Saying& saying : ReadSayings(CONTENT_DIR)) authors.insert(saying.author);
     for (const char* shown : {"William Shakespeare", "Benjamin Franklin", "Kin Hubbard", "Horace",
-                              "J. R. R. Tolkien", "Douglas Adams", "D. W. Robertson", "Scottish proverb"})
+                              "J. R. R. Tolkien", "Douglas Adams", "D. W. Robertson", "Proverb"})
         EXPECT_TRUE(authors.contains(shown)) << shown;
     for (const char* stray :
          {"Shakespeare", "Wm. Shakespeare", "Ben Franklin", "Publius Syrus", "Kim Hubbard",
-          "Quintus Horatius Flaccus", "Bilbo Baggins", "Ford Prefect", "P. Erdos"})
+          "Quintus Horatius Flaccus", "Bilbo Baggins", "Ford Prefect", "P. Erdos", "Lao Tsu", "Goethe",
+          "Moliere", "Miss Piggy", "Wheeler", "Sidney Smith"})
         EXPECT_FALSE(authors.contains(stray)) << stray;
+}
+
+// Quotations from the installed fortunes, by their hashes: Borge's is misquoted, and Thoreau's cannot be a
+// quotefall, since "Lo! Men" loses its capital.
+TEST(Puzzlegen, AMendedQuotationKeepsItsPlaceInTheDealAndEveryCreditIsCustomary) {
+    const std::string names = "Kin Hubbard\nOscar Wilde\nWilliam Shakespeare\n";
+    const std::string hubbard = "016c7ca8f3\n", ripest = "5094e06ee1\n",
+                      credits = "Frank Hubbard\tKin Hubbard\n";
+    const struct {
+        std::string quotations, credits, names, fault;
+    } cases[] = {
+        {hubbard + "4bbce4163d\t99328dfee0\n" + ripest, credits, names, ""},
+        {hubbard + "4bbce4163d\tLaughter\tA good laugh works many muscles of the face.\n" + ripest, credits,
+         "Kin Hubbard\nWilliam Shakespeare\n", ""},
+        {hubbard + "99328dfee0\n" + ripest, credits + "99328dfee0\tAttributed to Oscar Wilde\n", names, ""},
+        {hubbard + ripest, credits + "5094e06ee1\tProverb\n", "Kin Hubbard\n", ""},
+        {hubbard + "4bbce4163d\t4593b011e1\n", credits, names + "Henry David Thoreau\n",
+         "keeps the quotation's family"},
+        {hubbard + "6513b4255c\n", credits, names, "\"Maslow\" is neither"},
+        {hubbard + "4bbce4163d\t016c7ca8f3\n", credits, names, "the saying is there already"},
+        {hubbard, "", names, "\"Frank Hubbard\" is neither"},
+        {hubbard, credits, names, "no shown quotation credits this name"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.quotations + test.credits);
+        const engine::TempFolder content;
+        WriteFile(content.path() + "/sayings/quotations.txt", test.quotations);
+        WriteFile(content.path() + "/sayings/credits.txt", test.credits);
+        WriteFile(content.path() + "/sayings/authors.txt", test.names);
+        if (!test.fault.empty()) {
+            EXPECT_THAT([&] { ReadSayings(content.path()); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr(test.fault)));
+            continue;
+        }
+        const std::vector<Saying> sayings = ReadSayings(content.path());
+        ASSERT_GE(sayings.size(), 2u);
+        EXPECT_EQ(sayings.front().author, "Kin Hubbard");
+        if (!test.quotations.starts_with(hubbard + "4bbce4163d")) continue;
+        ASSERT_EQ(sayings.size(), 3u);
+        EXPECT_THAT(sayings[1].text,
+                    testing::AnyOf("The only way to get rid of a temptation is to yield to it.",
+                                   "A good laugh works many muscles of the face."));
+        EXPECT_EQ(sayings[2].text, "The ripest fruit falls first.");
+    }
 }
 
 TEST(Puzzlegen, APuzzleRepeatsAClueOnlyForAWordWithNoOther) {

@@ -20,19 +20,6 @@ constexpr char noLetter = '&';
 // With more, the game takes a fresh cryptogram for one that has been started.
 constexpr int givenSquares = 3;
 
-// A solved quotefall is shown in lower case, but for "I" and the letter after a full stop.
-bool SurvivesSentenceCase(const Saying& saying) {
-    const std::string text = ' ' + saying.text + ' ';
-    bool atStart = true;
-    for (size_t i = 1; i + 1 < text.size(); ++i) {
-        const bool isLetter = !Letters(text.substr(i, 1)).empty();
-        const bool shownAsCapital = atStart || text.compare(i - 1, 3, " I ") == 0;
-        if (isLetter && IsCapital(text[i]) != shownAsCapital) return false;
-        atStart = !isLetter && (atStart || text[i] == '.');
-    }
-    return true;
-}
-
 void AddQuotefall(DataFile& file, const Saying& saying, Random& random) {
     std::vector<std::string> rows = Wrap(Upper(saying.text));
     rows.resize(sayingRows);
