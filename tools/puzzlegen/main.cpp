@@ -7,6 +7,7 @@
 #include "puzzlegen/clue_reports.h"
 #include "puzzlegen/groups.h"
 #include "puzzlegen/source.h"
+#include "puzzlegen/stems.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ constexpr std::pair<const char*, size_t (*)(const std::string&)> checks[] = {
     {"facts", CheckFacts},
     {"missing-letters questions", CheckMissingLetters},
     {"texts", CheckTexts},
-    {"clues shown in the crosswords", CheckShownClues}};
+    {"clues shown in the crosswords", CheckShownClues},
+    {"clues, facts and questions clear of their answers' stems", CheckStems}};
 
 bool Attempt(const std::function<void()>& work) {
     try {
