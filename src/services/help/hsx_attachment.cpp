@@ -48,7 +48,7 @@ void FailToDownload(std::string_view address, std::string_view error) {
 
 }  // namespace
 
-void to_json(engine::Json& json, const HSXAttachment::SaveData& data) {
+void to_json(engine::OrderedJson& json, const HSXAttachment::SaveData& data) {
     json = {{"installId", data.installId}, {"fileIds", data.fileIds}};
 }
 
