@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "drive/driver.h"
+#include "engine/background.h"
 #include "engine/files.h"
 #include "engine/temp_folder.h"
 #include "game/example.h"
@@ -78,6 +79,8 @@ Figures Play(const Case& game, const std::string& folder, const LoopbackServer& 
         return {.startup = Milliseconds(Clock::now() - start), .refused = true};
     }
     Driver& driver = *made;
+    // As in the real window, a frame does not wait for work on another thread.
+    engine::SetFramesWaitForBackgroundWork(false);
     while (!example.root) driver.runtime().Step(1.f / 60);
     figures.startup = Milliseconds(Clock::now() - start);
     for (int frame = 0; frame < kFramesAfterStart; ++frame) {

@@ -2,6 +2,9 @@
 // nothing with the frame thread: it gets its input by value and gives back its result, which the frame thread
 // takes once it is done, so the handing over is the only meeting point.
 //
+// A repeatable run (one on a simulated clock) outruns any thread, and must give the same result in the same
+// frame every time, so there a frame that asks whether the work is done waits for it to end.
+//
 //     engine::Background<Catalogue> reading([text] { return ReadCatalogue(text); });
 //     while (!reading.isDone()) co_await engine::NextFrame();
 //     Catalogue catalogue = reading.Take();
@@ -13,6 +16,10 @@
 
 namespace engine {
 
+// Whether isDone waits for the work to end. The runtime sets it; a benchmark of real frames may clear it.
+void SetFramesWaitForBackgroundWork(bool wait);
+bool FramesWaitForBackgroundWork();
+
 template <typename T>
 class Background {
 public:
@@ -22,7 +29,10 @@ public:
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
 
-    bool isDone() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool isDone() const {
+        if (FramesWaitForBackgroundWork()) result_.wait();
+        return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     // Waits until the work is done. Passes its exception on. Only once.
     T Take() { return result_.get(); }
 
