@@ -75,6 +75,8 @@ print_stillness "start menu"
 stop
 unset LD_PRELOAD BRIMVAST_PRESENT_COUNT
 
+"$bin/hostile_documents"
+
 echo "Micro-benchmarks:"
 for program in "$bin"/*_bench; do
     "$program" 2>/dev/null

@@ -1,14 +1,21 @@
 #include "engine/json.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-// Copying and writing a value recurse, so depth has to be bounded.
-void RequireShallow(std::string_view text) {
-    constexpr int kMaxDepth = 64;
+// One pass over the text, before the parser builds anything. In valid JSON a colon outside a string ends a
+// key.
+void RequireWithin(std::string_view text, const JsonLimits& limits) {
+    if (text.size() > limits.bytes) {
+        throw std::runtime_error(
+            fmt::format("JSON text of {} bytes is over the limit of {}", text.size(), limits.bytes));
+    }
     int depth = 0;
+    int keys = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -18,19 +25,27 @@ void RequireShallow(std::string_view text) {
             continue;
         }
         depth += (c == '[' || c == '{') - (c == ']' || c == '}');
-        if (depth > kMaxDepth) throw std::runtime_error("JSON text is nested too deeply");
+        keys += c == ':';
+        if (depth > limits.depth) throw std::runtime_error("JSON text is nested too deeply");
+        if (keys > limits.keys) {
+            throw std::runtime_error(fmt::format("JSON text has more than {} keys", limits.keys));
+        }
     }
 }
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
-    RequireShallow(text);
-    return Json::parse(text);
+template <typename Document>
+Document ParseJson(std::string_view text, const JsonLimits& limits) {
+    RequireWithin(text, limits);
+    return Document::parse(text);
 }
 
-std::string WriteJson(const Json& value, bool indented) {
-    return value.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+template Json ParseJson<Json>(std::string_view, const JsonLimits&);
+template OrderedJson ParseJson<OrderedJson>(std::string_view, const JsonLimits&);
+
+std::string WriteJson(const OrderedJson& value, bool indented) {
+    return value.dump(indented ? 2 : -1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/application.h"
 #include "engine/audio.h"
+#include "engine/background.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/http.h"
@@ -125,6 +126,7 @@ Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>
     ResetClock();
     if (options.simulatedClock) SimulateWallClock(*options.simulatedClock);
     SeedRandom(options.simulatedClock ? 1 : static_cast<int>(std::random_device()()));
+    SetFramesWaitForBackgroundWork(options.simulatedClock.has_value());
     Stage::Get().MarkChanged();
 
     application::Status& status = application::MutableStatus();

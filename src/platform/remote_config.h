@@ -42,6 +42,8 @@ public:
 
     // The defaults, overridden by the activated values.
     virtual Values AllValues() const = 0;
+    // One of AllValues, without copying them all.
+    virtual std::optional<std::string> Value(const std::string& key) const = 0;
     virtual Info GetInfo() const = 0;
 
     // The listener hears that new values were fetched and wait to be activated, or that doing so failed.

@@ -9,8 +9,6 @@ void JsonHelper::detail::Report(const std::exception& failure, std::optional<std
     if (crashHook.ReportException) crashHook.ReportException(failure);
 }
 
-void JsonHelper::detail::RequireObject(const engine::Json& json) {
-    if (!json.is_object()) {
-        throw std::runtime_error(fmt::format("Expected a JSON object but found {}", json.type_name()));
-    }
+void JsonHelper::detail::RequireObject(bool isObject, const char* typeName) {
+    if (!isObject) throw std::runtime_error(fmt::format("Expected a JSON object but found {}", typeName));
 }

@@ -5,7 +5,8 @@
 #include "support/date_time_extensions.h"
 #include "support/json_helper.h"
 
-using engine::Json;
+// The pending amounts are paid in the order they were saved, so the record is read in order.
+using Json = engine::OrderedJson;
 using engine::ReadMember;
 using Record = PendingVC::SaveData::History::Record;
 
@@ -57,8 +58,8 @@ PendingVC::~PendingVC() {
 void PendingVC::OnCreate() {
     Instance = this;
     if (engine::prefs::HasKey(kPrefsKey)) {
-        saveData =
-            JsonHelper::DeserializeJson<SaveData>(engine::prefs::GetString(kPrefsKey)).value_or(SaveData());
+        saveData = JsonHelper::DeserializeJson<SaveData, Json>(engine::prefs::GetString(kPrefsKey))
+                       .value_or(SaveData());
     }
     const std::string now = DateTimeExtensions::ToStringEnglishGB(engine::Now());
     for (const CurrencyType type : kCurrencies) {

@@ -58,12 +58,12 @@ int VornSave::GetDataObjects(std::vector<DataObject*>& records) const {
 
 void VornSave::Fill(DataObject& record, std::string_view text) {
     const engine::Json json = engine::ParseJson(text);
-    JsonHelper::detail::RequireObject(json);
+    JsonHelper::detail::RequireObject(json.is_object(), json.type_name());
     record.Read(json);
 }
 
 std::string VornSave::ToText(const DataObject& record, bool indented) {
-    engine::Json json = engine::Json::object();
+    engine::OrderedJson json = engine::OrderedJson::object();
     record.Write(json);
     return engine::WriteJson(json, indented);
 }

@@ -2,7 +2,7 @@
 // and from then on only marks it; each marked record is written once, at the end of the frame.
 //
 //     struct SaveData : VornSave::Record<SaveData> { int sessionCount = 0; };
-//     void to_json(engine::Json& json, const SaveData& data);
+//     void to_json(engine::OrderedJson& json, const SaveData& data);  // members in the order of the fields
 //     void from_json(const engine::Json& json, SaveData& data);  // leaves alone what the text lacks
 #pragma once
 
@@ -21,7 +21,7 @@ public:
     class DataObject {
     public:
         virtual ~DataObject();
-        virtual void Write(engine::Json& json) const = 0;
+        virtual void Write(engine::OrderedJson& json) const = 0;
         // Throws, leaving the record unchanged, when the JSON does not fit.
         virtual void Read(const engine::Json& json) = 0;
     };
@@ -29,7 +29,7 @@ public:
     template <typename T>
     class Record : public DataObject {
     public:
-        void Write(engine::Json& json) const override { to_json(json, static_cast<const T&>(*this)); }
+        void Write(engine::OrderedJson& json) const override { to_json(json, static_cast<const T&>(*this)); }
         void Read(const engine::Json& json) override {
             T filled = static_cast<T&>(*this);
             from_json(json, filled);

@@ -11,9 +11,10 @@ using testing::ElementsAre;
 using Mediation = AdsTest;
 
 int RecordsWith(const std::string& record, const std::string& text) {
-    return static_cast<int>(std::ranges::count_if(
-        platform::RecordFile(record).Read(),
-        [&](const engine::Json& line) { return engine::WriteJson(line).find(text) != std::string::npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(platform::RecordFile(record).Read(), [&](const engine::OrderedJson& line) {
+            return engine::WriteJson(line).find(text) != std::string::npos;
+        }));
 }
 
 TEST_F(Mediation, ARetryAfterAFailedStartSetsEverythingUpOnce) {

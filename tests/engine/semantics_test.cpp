@@ -167,10 +167,29 @@ TEST(JsonText, RefusesAbsurdDepthButNotBracketsInStrings) {
     EXPECT_NO_THROW(ParseJson("[\"\\\"" + std::string(500, '[') + "\"]"));
 }
 
-TEST(JsonText, KeepsMemberOrderWritesNullsAndReplacesWhatItReads) {
-    const Json parsed = ParseJson(R"({"zeta": 1, "alpha": null, "mid": [1]})");
-    EXPECT_EQ(WriteJson(parsed), R"({"zeta":1,"alpha":null,"mid":[1]})");
-    EXPECT_EQ(WriteJson(Json{{"b", OrNull(std::optional<int>())}, {"a", OrNull(std::optional<int>(2))}}),
+// Each document is just within the limits, and the same with one more byte, key or level is refused.
+TEST(JsonText, RefusesTextOverItsLimitsOfSizeKeysAndDepth) {
+    const JsonLimits limits{.bytes = 40, .keys = 3, .depth = 3};
+    struct Case {
+        std::string within, over;
+    };
+    const Case cases[] = {
+        {R"({"a": "0123456789012345678901234567890"})", R"({"a": "01234567890123456789012345678901"})"},
+        {R"({"a": 1, "b": {"c": "d:e"}})", R"({"a": 1, "b": {"c": 2}, "d": 3})"},
+        {R"([{"a": [1]}, "[[["])", R"([{"a": [[1]]}])"},
+    };
+    for (const Case& text : cases) {
+        EXPECT_NO_THROW(ParseJson(text.within, limits)) << text.within;
+        EXPECT_THROW(ParseJson(text.over, limits), std::runtime_error) << text.over;
+        EXPECT_THROW(ParseJson<OrderedJson>(text.over, limits), std::runtime_error) << text.over;
+    }
+}
+
+TEST(JsonText, SortsWhatItReadsUnlessAskedKeepsTheOrderOfWhatItWritesAndWritesNulls) {
+    const std::string text = R"({"zeta": 1, "alpha": null, "mid": [1], "alpha": 2})";
+    EXPECT_EQ(WriteJson(ParseJson(text)), R"({"alpha":2,"mid":[1],"zeta":1})");
+    EXPECT_EQ(WriteJson(ParseJson<OrderedJson>(text)), R"({"zeta":1,"alpha":2,"mid":[1]})");
+    EXPECT_EQ(WriteJson({{"b", OrNull(std::optional<int>())}, {"a", OrNull(std::optional<int>(2))}}),
               R"({"b":null,"a":2})");
     EXPECT_EQ(WriteJson(Json("a\xFF")), "\"a\xEF\xBF\xBD\"");
 

@@ -26,9 +26,10 @@ Purse RewardOfDay(int day, int times = 1) {
 }
 
 int TimesScheduledFor(const std::string& fireTime) {
-    return std::ranges::count_if(
-        platform::RecordFile("notifications").Read(),
-        [&](const engine::Json& record) { return record.value("fireTime", "").starts_with(fireTime); });
+    return std::ranges::count_if(platform::RecordFile("notifications").Read(),
+                                 [&](const engine::OrderedJson& record) {
+                                     return record.value("fireTime", "").starts_with(fireTime);
+                                 });
 }
 
 void EnterPuzzle(Driver& game) {
@@ -41,7 +42,7 @@ void EnterPuzzle(Driver& game) {
 std::multiset<std::string> LiveReminders(const DateTime& since) {
     const std::string from = since.Format("yyyy-MM-dd HH:mm:ss");
     std::map<int, std::string> live;
-    for (const engine::Json& record : platform::RecordFile("notifications").Read()) {
+    for (const engine::OrderedJson& record : platform::RecordFile("notifications").Read()) {
         if (record.value("time", "") < from) continue;
         const std::string action = record.value("action", "");
         if (action == "cancelAll") live.clear();

@@ -150,7 +150,7 @@ TEST_F(AnalyticsTest, RevenueWaitsForTheConversionAnswerAndCarriesItsNetworksCod
 
     const auto lines = platform::RecordFile("attribution").Read();
     std::vector<int> codes;
-    for (const engine::Json& line : lines) codes.push_back(line.value("mediationNetwork", -1));
+    for (const engine::OrderedJson& line : lines) codes.push_back(line.value("mediationNetwork", -1));
     ASSERT_THAT(codes, ElementsAre(1, 13, 3, 11, 13));
     EXPECT_EQ(lines[0]["parameters"].dump(),
               R"({"country":"GB","ad_unit":"unit","ad_type":"Banner","placement":"top"})");

@@ -100,6 +100,22 @@ TEST_F(CrossPromotionTest, IconsAreFetchedAgainOnlyWhenChangedOrLost) {
     EXPECT_EQ(RequestsFor("/cat/iconchanged").size(), 2u);
 }
 
+// Texts for a great many languages: one key each, beside some ten in the games.
+TEST_F(CrossPromotionTest, AListWithMoreKeysThanTheLimitIsRefusedAndOneWithinItShows) {
+    LaunchOnServer();
+    for (const int languages : {50'000, 40'000}) {
+        Json texts = Json::object();
+        for (int i = 0; i < languages; ++i) texts["l" + std::to_string(i)] = Json::object();
+        const Json self = {{"gameId", "zevk"}, {"displayedGameIds", {"a"}}};
+        server.Serve("/cat/moregames.json",
+                     Json{{"games", {Game("a"), self}}, {"localisations", texts}}.dump());
+        EXPECT_EQ(Load(), languages < 50'000) << languages;
+        Quit();
+        LaunchOnServer();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("more than 50000 keys")));
+}
+
 TEST_F(CrossPromotionTest, AFailedLoadIsReportedAndCanBeTriedAgain) {
     int failures = 0;
     MoreGames::onLoadFailed.Subscribe([&] { ++failures; });

@@ -65,7 +65,7 @@ protected:
     // Each as its name followed by its parameters: app_open{}.
     static Texts Events(const std::string& record = "analytics") {
         Texts events;
-        for (const engine::Json& line : platform::RecordFile(record).Read()) {
+        for (const engine::OrderedJson& line : platform::RecordFile(record).Read()) {
             if (line.contains("event"))
                 events.push_back(line["event"].get<std::string>() + line["parameters"].dump());
         }

@@ -140,7 +140,7 @@ TEST_F(PanelTest, SurvivesAPageThatThrowsOrIsDestroyed) {
 }
 
 TEST(CP, WritesJsonForReadingWithBareQuotes) {
-    const engine::Json record = {{"state", "Ready"}, {"said", "a \"word\""}};
+    const engine::OrderedJson record = {{"state", "Ready"}, {"said", "a \"word\""}};
     EXPECT_EQ(CP::ObjectToJson(record, false), R"({"state":"Ready","said":"a "word""})");
     EXPECT_EQ(CP::ObjectToJson(record, true), "{\n  \"state\": \"Ready\",\n  \"said\": \"a \"word\"\"\n}");
 }

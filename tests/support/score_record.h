@@ -10,7 +10,7 @@ struct ScoreRecord : VornSave::Record<ScoreRecord> {
     std::vector<std::string> words = {"default"};
 };
 
-inline void to_json(engine::Json& json, const ScoreRecord& record) {
+inline void to_json(engine::OrderedJson& json, const ScoreRecord& record) {
     if (record.score < 0) throw std::range_error("negative score");
     json = {{"score", record.score}, {"words", record.words}};
 }

@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t kMaxLineBytes = 4096;
 
 struct ValueToJson {
-    engine::Json operator()(std::monostate) const { return nullptr; }
-    engine::Json operator()(const auto& value) const { return value; }
+    engine::OrderedJson operator()(std::monostate) const { return nullptr; }
+    engine::OrderedJson operator()(const auto& value) const { return value; }
 };
 
 }  // namespace
@@ -26,7 +26,7 @@ void LocalAnalytics::CheckDependencies(std::function<void(DependencyStatus)> don
 
 void LocalAnalytics::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
     if (!collecting) return;
-    engine::Json values = engine::Json::object();
+    engine::OrderedJson values = engine::OrderedJson::object();
     for (const auto& [key, value] : parameters) values[key] = std::visit(ValueToJson(), value);
     record.Append({{"event", name}, {"parameters", std::move(values)}});
 }

@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-engine::Json ToObject(const TextPairs& pairs) {
-    engine::Json object = engine::Json::object();
+engine::OrderedJson ToObject(const TextPairs& pairs) {
+    engine::OrderedJson object = engine::OrderedJson::object();
     for (const auto& [key, value] : pairs) object[key] = value;
     return object;
 }

@@ -93,9 +93,9 @@ void LocalCustomerSupport::AskForMessage() {
 }
 
 void LocalCustomerSupport::Send(const std::string& message) {
-    engine::Json report = {{"message", message}};
+    engine::OrderedJson report = {{"message", message}};
     for (const auto& [key, option] : screenConfig) {
-        report[key] = std::visit([](const auto& value) { return engine::Json(value); }, option);
+        report[key] = std::visit([](const auto& value) { return engine::OrderedJson(value); }, option);
     }
     {
         const std::lock_guard lock(breadcrumbLock);

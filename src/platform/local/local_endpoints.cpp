@@ -29,7 +29,7 @@ WebResponse ShippedFile(const std::string& path) {
 }
 
 WebResponse Location() {
-    engine::Json reply;
+    engine::OrderedJson reply;
     reply["country"] = {{"code", engine::settings::String("local.device.country", "GB")},
                         {"region", engine::settings::String("local.device.region")}};
     return {kOk, engine::WriteJson(reply)};

@@ -45,7 +45,7 @@ int LocalNotificationCentre::Send(const Notification& notification, const std::s
     if (OutcomeOf("notifications", "send") == Outcome::Fail)
         throw std::runtime_error("The notification was refused");
     scheduled.push_back(++lastId);
-    engine::Json line = {
+    engine::OrderedJson line = {
         {"action", "schedule"},      {"id", lastId},
         {"channel", channelId},      {"title", notification.title},
         {"body", notification.body}, {"fireTime", notification.fireTime.Format("yyyy-MM-dd HH:mm:ss")}};

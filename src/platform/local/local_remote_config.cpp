@@ -26,7 +26,9 @@ RemoteConfig::Values ReadValues(const char* file) {
 
 void CacheValues(const RemoteConfig::Values& values) {
     const std::string path = engine::PersistentFolder() + kCacheFile;
-    if (!values.empty() || engine::FileExists(path)) engine::ReplaceFile(path, engine::WriteJson(values));
+    // The values are sorted already, and an object that keeps its order would search itself for each one.
+    if (!values.empty() || engine::FileExists(path))
+        engine::ReplaceFile(path, engine::WriteJson(engine::Json(values)));
 }
 
 }  // namespace
@@ -75,6 +77,13 @@ void LocalRemoteConfig::Activate(Done done) {
 
 void LocalRemoteConfig::FetchAndActivate(Done done) {
     Fetch(std::nullopt, [this, done](bool success) { success ? Activate(done) : done(false); });
+}
+
+std::optional<std::string> LocalRemoteConfig::Value(const std::string& key) const {
+    for (const Values* values : {&active, &defaults}) {
+        if (const auto value = values->find(key); value != values->end()) return value->second;
+    }
+    return std::nullopt;
 }
 
 RemoteConfig::Values LocalRemoteConfig::AllValues() const {

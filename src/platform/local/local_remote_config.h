@@ -16,6 +16,7 @@ public:
     void Activate(Done done) override;
     void FetchAndActivate(Done done) override;
     Values AllValues() const override;
+    std::optional<std::string> Value(const std::string& key) const override;
     Info GetInfo() const override { return info; }
     void ListenForUpdates(Done) override {}
 

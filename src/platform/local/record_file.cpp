@@ -39,19 +39,19 @@ bool AppendLine(const std::string& name, const std::string& line, std::size_t li
 RecordFile::RecordFile(std::string name, std::size_t limitBytes)
     : name(std::move(name)), limitBytes(limitBytes) {}
 
-void RecordFile::Append(engine::Json record) {
+void RecordFile::Append(engine::OrderedJson record) {
     record["time"] = engine::Now().Format("yyyy-MM-dd HH:mm:ss");
     if (AppendLine(name, engine::WriteJson(record) + '\n', limitBytes) || warned) return;
     warned = true;
     engine::LogWarning("Cannot add to {}", PathOf(name, Current).string());
 }
 
-std::vector<engine::Json> RecordFile::Read() const {
-    std::vector<engine::Json> records;
+std::vector<engine::OrderedJson> RecordFile::Read() const {
+    std::vector<engine::OrderedJson> records;
     for (const char* ending : {Older, Current}) {
         const std::string text = engine::ReadFile(PathOf(name, ending)).value_or("");
         for (const std::string_view line : engine::SplitLines(text)) {
-            auto record = engine::Json::parse(line, nullptr, false);
+            auto record = engine::OrderedJson::parse(line, nullptr, false);
             if (record.is_object()) records.push_back(std::move(record));
         }
     }

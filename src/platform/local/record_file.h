@@ -18,10 +18,10 @@ public:
     explicit RecordFile(std::string name, std::size_t limitBytes = DefaultLimit);
 
     // Appends the object, with the local time added as its member "time".
-    void Append(engine::Json record);
+    void Append(engine::OrderedJson record);
 
     // The records still kept, oldest first. Damaged lines are skipped.
-    std::vector<engine::Json> Read() const;
+    std::vector<engine::OrderedJson> Read() const;
 
 private:
     std::string name;

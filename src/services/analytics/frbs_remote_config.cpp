@@ -149,8 +149,9 @@ std::optional<RemoteConfig::Values> FrbsRemoteConfig::AllValues() const {
 }
 
 std::optional<std::string> FrbsRemoteConfig::ReadString(const std::string& key) const {
-    auto values = AllValues();
-    return values ? std::optional((*values)[key]) : std::nullopt;
+    std::optional<std::string> value;
+    if (remoteConfig) services::Attempt([&] { value = remoteConfig->Value(key).value_or(""); });
+    return value;
 }
 
 std::optional<bool> FrbsRemoteConfig::ReadBool(const std::string& key) const {
@@ -178,8 +179,9 @@ FrbsRemoteConfig::Bytes FrbsRemoteConfig::GetByteArray(const std::string& key,
 }
 
 bool FrbsRemoteConfig::ContainsKey(const std::string& key) const {
-    const auto values = AllValues();
-    return values && values->contains(key);
+    bool contains = false;
+    if (remoteConfig) services::Attempt([&] { contains = remoteConfig->Value(key).has_value(); });
+    return contains;
 }
 
 std::optional<std::vector<std::string>> FrbsRemoteConfig::GetKeys() const {

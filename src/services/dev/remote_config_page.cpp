@@ -12,12 +12,12 @@ void FrbsRemoteConfig::Draw(const engine::Rect&) {
     if (InitialisationState == InitState::Initialising || !info) return;
 
     const RemoteConfig::Settings settings = remoteConfig->GetSettings();
-    const engine::Json settingsJson = {
+    const engine::OrderedJson settingsJson = {
         {"FetchTimeoutInMilliseconds", settings.fetchTimeoutInMilliseconds},
         {"MinimumFetchIntervalInMilliseconds", settings.minimumFetchIntervalInMilliseconds}};
-    const engine::Json infoJson = {{"FetchTime", info->fetchTime},
-                                   {"LastFetchStatus", info->lastFetchStatus},
-                                   {"LastFetchFailureReason", info->lastFetchFailureReason}};
+    const engine::OrderedJson infoJson = {{"FetchTime", info->fetchTime},
+                                          {"LastFetchStatus", info->lastFetchStatus},
+                                          {"LastFetchFailureReason", info->lastFetchFailureReason}};
     gui::Label("ConfigSettings: " + CP::ObjectToJson(settingsJson, false));
     gui::Label("Info: " + CP::ObjectToJson(infoJson, false));
     gui::Label(fmt::format("DefaultTimeoutInMilliseconds: {0}", RemoteConfig::DefaultTimeoutInMilliseconds));

@@ -33,7 +33,7 @@ std::string EscapeHtml(std::string_view text) {
 
 }  // namespace
 
-void to_json(engine::Json& json, const SupportEventLog& log) {
+void to_json(engine::OrderedJson& json, const SupportEventLog& log) {
     json = {{"launch", log.launch},
             {"eventsDic", log.eventsDic},
             {"versionsDic", log.versionsDic},

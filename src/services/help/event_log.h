@@ -30,5 +30,5 @@ struct SupportEventLog {
     std::string appFirstLaunched;
 };
 
-void to_json(engine::Json& json, const SupportEventLog& log);
+void to_json(engine::OrderedJson& json, const SupportEventLog& log);
 void from_json(const engine::Json& json, SupportEventLog& log);

@@ -48,7 +48,7 @@ void FailToDownload(std::string_view address, std::string_view error) {
 
 }  // namespace
 
-void to_json(engine::Json& json, const HSXAttachment::SaveData& data) {
+void to_json(engine::OrderedJson& json, const HSXAttachment::SaveData& data) {
     json = {{"installId", data.installId}, {"fileIds", data.fileIds}};
 }
 
@@ -109,20 +109,23 @@ engine::Routine HSXAttachment::HandleLink(std::string link) {
     const engine::WebRequest request(address);
     co_await request;
     if (WebRequestExtensions::IsAnyError(request)) co_return FailToDownload(address, request.error());
-    Accept(pieces[FileId], WebRequestExtensions::GetText(request));
+    std::string text = WebRequestExtensions::GetText(request);
+    std::optional<AttachmentFile> file;
+    engine::Routine reading = JsonHelper::DeserializeJsonAside(text, &file);
+    co_await std::move(reading);
+    if (!file) co_return Fail("Unable to deserialise json");
+    if (!file->installId.empty() && file->installId != saveData.installId) {
+        co_return Fail(fmt::format("Local install id ({}) does not match file install id ({})",
+                                   saveData.installId, file->installId));
+    }
+    Accept(pieces[FileId], std::move(text));
 }
 
-void HSXAttachment::Accept(const std::string& fileId, const std::string& text) {
-    const auto file = JsonHelper::DeserializeJson<AttachmentFile>(text);
-    if (!file) return Fail("Unable to deserialise json");
-    if (!file->installId.empty() && file->installId != saveData.installId) {
-        return Fail(fmt::format("Local install id ({}) does not match file install id ({})",
-                                saveData.installId, file->installId));
-    }
+void HSXAttachment::Accept(const std::string& fileId, std::string text) {
     // The same link may have been followed again while this download ran.
     if (RefuseIfUsed(fileId)) return;
 
-    OnAttachmentEvent.Raise({.success = true, .json = text});
+    OnAttachmentEvent.Raise({.success = true, .json = std::move(text)});
     saveData.fileIds.push_back(fileId);
     Save();
 }

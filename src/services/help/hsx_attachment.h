@@ -47,7 +47,8 @@ private:
     void Save() const;
     bool RefuseIfUsed(const std::string& fileId) const;
     engine::Routine HandleLink(std::string link);
-    void Accept(const std::string& fileId, const std::string& text);
+    // The file was read and is meant for this installation.
+    void Accept(const std::string& fileId, std::string text);
 
     static inline const DevLogger DL{"HSXAttachment"};
     engine::Subscriptions subscriptions;

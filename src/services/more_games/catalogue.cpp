@@ -56,8 +56,8 @@ void from_json(const Json& json, PersistentData& data) {
     ReadMember(json, "revision", data.revision);
 }
 
-void to_json(Json& json, const PersistentData& data) {
-    json = {{"games", Json::object()}, {"revision", data.revision}};
+void to_json(engine::OrderedJson& json, const PersistentData& data) {
+    json = {{"games", engine::OrderedJson::object()}, {"revision", data.revision}};
     for (const auto& [gameId, game] : data.games) json["games"][gameId]["iconVersion"] = game.iconVersion;
 }
 

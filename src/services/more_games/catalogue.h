@@ -67,6 +67,6 @@ bool IsIconFileName(std::string_view name);
 
 void from_json(const engine::Json& json, JsonObject& catalogue);
 void from_json(const engine::Json& json, PersistentData& data);
-void to_json(engine::Json& json, const PersistentData& data);
+void to_json(engine::OrderedJson& json, const PersistentData& data);
 
 }  // namespace more_games

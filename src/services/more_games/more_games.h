@@ -84,7 +84,7 @@ private:
     static engine::Routine OpenStore(std::string storeUrl, std::string trackingUrl);
 
     engine::Routine Initialise();
-    bool ChooseGames(const std::string& catalogueText);
+    bool ChooseGames(more_games::JsonObject catalogue);
     engine::Routine LoadIcon(Game* game);
     void Fail();
     void Open(const Game& game);

@@ -94,7 +94,11 @@ engine::Routine MoreGames::Initialise() {
     engine::Routine download =
         DownloadHelper::DownloadText(bucket + kCatalogueFile + services::CacheBuster(), Into(text));
     co_await std::move(download);
-    if (!text || !ChooseGames(*text)) co_return Fail();
+    if (!text) co_return Fail();
+    std::optional<more_games::JsonObject> catalogue;
+    engine::Routine reading = JsonHelper::DeserializeJsonAside(std::move(*text), &catalogue);
+    co_await std::move(reading);
+    if (!ChooseGames(std::move(catalogue).value_or(more_games::JsonObject()))) co_return Fail();
 
     for (Game* game : displayedGames) {
         co_await LoadIcon(game);
@@ -113,9 +117,8 @@ engine::Routine MoreGames::Initialise() {
     onLoadSucceeded.Raise();
 }
 
-bool MoreGames::ChooseGames(const std::string& catalogueText) {
-    jsonObject =
-        JsonHelper::DeserializeJson<more_games::JsonObject>(catalogueText).value_or(more_games::JsonObject());
+bool MoreGames::ChooseGames(more_games::JsonObject catalogue) {
+    jsonObject = std::move(catalogue);
     for (Game& game : jsonObject.games) gameDic.emplace(game.gameId, &game);
 
     thisGame = GetGame(config->gameId);

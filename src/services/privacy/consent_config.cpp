@@ -78,7 +78,7 @@ void from_json(const Json& json, CordwainLocationObject& location) {
     ReadMember(json, "country", location.country);
 }
 
-void to_json(Json& json, const CordwainLocationObject& location) {
+void to_json(engine::OrderedJson& json, const CordwainLocationObject& location) {
     json["country"] = {{"code", location.country.code}, {"region", location.country.region}};
 }
 

@@ -78,6 +78,6 @@ bool IsNewerVersion(std::string_view candidate, std::string_view current);
 
 void from_json(const engine::Json& json, ConfigObject& config);
 void from_json(const engine::Json& json, CordwainLocationObject& location);
-void to_json(engine::Json& json, const CordwainLocationObject& location);
+void to_json(engine::OrderedJson& json, const CordwainLocationObject& location);
 
 }  // namespace consent

@@ -2,7 +2,7 @@
 
 #include "engine/json.h"
 
-void to_json(engine::Json& json, const PrivacyFlow::SaveData& data) {
+void to_json(engine::OrderedJson& json, const PrivacyFlow::SaveData& data) {
     json = {{"accepted", data.accepted},
             {"consentState", data.consentState},
             {"sessionCount", data.sessionCount},

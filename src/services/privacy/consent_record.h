@@ -19,5 +19,5 @@ struct PrivacyFlow::SaveData : VornSave::Record<SaveData> {
     std::map<std::string, std::uint32_t> popupShowCounts;
 };
 
-void to_json(engine::Json& json, const PrivacyFlow::SaveData& data);
+void to_json(engine::OrderedJson& json, const PrivacyFlow::SaveData& data);
 void from_json(const engine::Json& json, PrivacyFlow::SaveData& data);

@@ -27,9 +27,8 @@ std::optional<ConfigObject> Parse(const std::optional<std::string>& text) {
 }
 
 // Without a configuration in use there is no major version to keep to, so nothing replaces it.
-bool UseIfNewer(const std::optional<std::string>& text) {
+bool UseIfNewer(std::optional<ConfigObject> candidate) {
     std::optional<ConfigObject>& current = PrivacyFlow::configObject;
-    std::optional<ConfigObject> candidate = Parse(text);
     if (!candidate || !current) return false;
     if (!consent::IsNewerVersion(candidate->version.value_or(""), current->version.value_or("")))
         return false;
@@ -50,13 +49,17 @@ engine::Routine PrivacyFlow::GetConfigJson() {
     configObject = shippedConfig =
         Parse(FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile));
     if (!shippedConfig) engine::LogWarning("The shipped consent configuration cannot be read");
-    UseIfNewer(FileHelper::LoadText(CachePath()));
+    UseIfNewer(Parse(FileHelper::LoadText(CachePath())));
 
     while (IsOffline()) co_await engine::NextFrame();
     const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster());
     co_await request;
-    if (!WebRequestExtensions::IsAnyError(request) && UseIfNewer(WebRequestExtensions::GetText(request))) {
-        FileHelper::SaveBytes(CachePath(), request.body());
+    if (!WebRequestExtensions::IsAnyError(request)) {
+        std::optional<ConfigObject> candidate;
+        engine::Routine reading =
+            JsonHelper::DeserializeJsonAside(WebRequestExtensions::GetText(request), &candidate);
+        co_await std::move(reading);
+        if (UseIfNewer(std::move(candidate))) FileHelper::SaveBytes(CachePath(), request.body());
     }
     refresh = true;
 }
@@ -66,8 +69,10 @@ engine::Routine PrivacyFlow::GetLocationJson() {
     const engine::WebRequest request(services::CountryLookupEndpoint() + "/");
     co_await request;
     if (!WebRequestExtensions::IsAnyError(request)) {
-        auto location = JsonHelper::DeserializeJson<consent::CordwainLocationObject>(
-            WebRequestExtensions::GetText(request));
+        std::optional<consent::CordwainLocationObject> location;
+        engine::Routine reading =
+            JsonHelper::DeserializeJsonAside(WebRequestExtensions::GetText(request), &location);
+        co_await std::move(reading);
         if (location && !location->country.code.empty()) cordwainLocationObject = std::move(location);
     }
     refresh = true;

@@ -50,7 +50,7 @@ bool ButtonIf(bool enabled, std::string_view text, engine::gui::Size size) {
     return pressed;
 }
 
-std::string ObjectToJson(const engine::Json& object, bool pretty) {
+std::string ObjectToJson(const engine::OrderedJson& object, bool pretty) {
     return engine::ReplaceAll(engine::WriteJson(object, pretty), "\\\"", "\"");
 }
 

@@ -27,6 +27,6 @@ int FontSize(float fraction);
 bool ButtonIf(bool enabled, std::string_view text, engine::gui::Size size);
 
 // For reading, not for parsing back: escaped quotes lose their backslash. Pass enumerations by name.
-std::string ObjectToJson(const engine::Json& object, bool pretty);
+std::string ObjectToJson(const engine::OrderedJson& object, bool pretty);
 
 }  // namespace CP

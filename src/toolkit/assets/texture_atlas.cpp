@@ -10,7 +10,8 @@
 
 namespace {
 
-using engine::Json;
+// The frames are listed in the order the text gives them.
+using Json = engine::OrderedJson;
 
 // An absent member reads as empty, or as zero.
 const Json& Record(const Json& object, const char* name) {
@@ -59,7 +60,7 @@ TextureAtlas::SubTexture ReadFrame(const std::string& name, const Json& record, 
 }  // namespace
 
 TextureAtlas::TextureAtlas(std::string_view json) {
-    const Json description = engine::ParseJson(json);
+    const Json description = engine::ParseJson<Json>(json);
     const Json& frames = RequiredRecord(description, "frames");
     const Json& size = Record(RequiredRecord(description, "meta"), "size");
     m_Width = Pixels(size, "w");
