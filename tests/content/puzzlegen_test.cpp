@@ -141,6 +141,8 @@ TEST(Puzzlegen, ABadEntryIsNamedByItsLine) {
         {"text", CheckTexts, "okMess\tOK", "OKmess\tFine"},
         {"reviewed", [](const std::string& content) { return ReadReviewed(content).size(); },
          "HERD\tGroup of cattle\tHERB HARD", "HERD\tRound up\therb"},
+        {"reviewed", [](const std::string& content) { return ReadReviewed(content).size(); },
+         "HERD\tGroup of cattle\t-\tHERB", "HERD\tRound up\tHERB\tNERD nerd"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.bad);

@@ -30,29 +30,37 @@ TEST(ShownClues, AnEntryKeepsTheLettersThatCrossingWordsGiveAway) {
                                      Field(&DealtClue::shown, Field(&ShownClue::crossings, "H..."))));
 }
 
+// The small test database, which relates none of these words, so that each one that fits is an alternative.
+const WordNet& NoWordNet() {
+    static const WordNet wordNet(WORDNET_FIXTURE);
+    return wordNet;
+}
+
 TEST(ShownClues, AnyWordThatFitsTheCrossedSquaresIsAnAlternativeUntilReviewed) {
-    const std::vector<ShownClue> shown = {{"HERD", "Group of cattle", "HE.D", ""},
-                                          {"HERD", "Group of cattle", ".E.B", ""},
-                                          {"HERD", "Round up", "..RD", ""}};
-    const Reviewed reviewed = {{{"HERD", "Group of cattle"}, {"HERB"}}, {{"HERD", "Round up"}, {"HERB"}}};
-    const auto found = FindAmbiguities(shown, dictionary, {});
+    const std::vector<DealtClue> shown = {{Family::Giant, {"HERD", "Group of cattle", "HE.D", ""}},
+                                          {Family::Giant, {"HERD", "Group of cattle", ".E.B", ""}},
+                                          {Family::Giant, {"HERD", "Round up", "..RD", ""}}};
+    const Reviewed reviewed = {{{"HERD", "Group of cattle"}, {{"HERB"}}}, {{"HERD", "Round up"}, {{"HERB"}}}};
+    const auto found = FindAmbiguities(shown, dictionary, NoWordNet(), {});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].clue, "Group of cattle");
+    EXPECT_EQ(found[0].crossings, ".E.B");
     EXPECT_THAT(found[0].alternatives, ElementsAre("HERB"));
-    EXPECT_THAT(FindAmbiguities(shown, dictionary, reviewed), IsEmpty());
+    EXPECT_THAT(FindAmbiguities(shown, dictionary, NoWordNet(), reviewed), IsEmpty());
     EXPECT_THAT(dictionary.Matching("H.T.", "HATS"), IsEmpty());
     EXPECT_THAT(dictionary.Matching("....", "HERD"), ElementsAre("CATS", "HATS", "HERB"));
 }
 
 TEST(ShownClues, TheCheckFailsOnAnUnreviewedAmbiguityOnly) {
-    const std::string faults = ShownClueFaults(Dealt(), dictionary, {});
-    EXPECT_THAT(faults, HasSubstr("error: 2 answer-and-clue pairs"));
-    EXPECT_THAT(faults, HasSubstr("HERD \"Group of cattle\" (HATS HERB)"));
-    EXPECT_EQ(ShownClueFaults(
-                  Dealt(), dictionary,
-                  {{{"HERD", "Group of cattle"}, {"HATS", "HERB"}}, {{"HATS", "Caps"}, {"HERB", "HERD"}}}),
-              "");
-    EXPECT_EQ(ShownClueFaults(Dealt(Family::Cryptic), dictionary, {}), "");
+    const std::string faults = ShownClueFaults(Dealt(), dictionary, NoWordNet(), {}, {});
+    EXPECT_THAT(faults, HasSubstr("error: 2 entries have words that fit"));
+    EXPECT_THAT(faults, HasSubstr("HERD H... \"Group of cattle\" (HATS HERB)"));
+    EXPECT_EQ(
+        ShownClueFaults(
+            Dealt(), dictionary, NoWordNet(),
+            {{{"HERD", "Group of cattle"}, {{"HATS", "HERB"}}}, {{"HATS", "Caps"}, {{"HERB", "HERD"}}}}, {}),
+        "");
+    EXPECT_EQ(ShownClueFaults(Dealt(Family::Cryptic), dictionary, NoWordNet(), {}, {}), "");
 }
 
 void Show(std::vector<DealtClue>& dealt, Family family, const std::string& answer, const std::string& clue,
@@ -102,10 +110,10 @@ TEST(ShownClues, TheCheckFailsOnACrypticClueShownTwiceOrAGroupPastALimit) {
     Show(dealt, Family::Cryptic, "ACT", "Perform with wild cat", 1);
     Show(dealt, Family::CrypticSimple, "ACT", "Perform", 2);
     Show(dealt, Family::Giant, "ACT", "Perform", 12);
-    EXPECT_EQ(ShownClueFaults(dealt, dictionary, {}), "");
+    EXPECT_EQ(ShownClueFaults(dealt, dictionary, NoWordNet(), {}, {}), "");
     Show(dealt, Family::Cryptic, "ACT", "Perform with wild cat", 1);
     Show(dealt, Family::Tower, "ACT", "Perform!", 1);
-    const std::string faults = ShownClueFaults(dealt, dictionary, {});
+    const std::string faults = ShownClueFaults(dealt, dictionary, NoWordNet(), {}, {});
     EXPECT_THAT(faults, HasSubstr("error: 1 cryptic clues are shown more than once"));
     EXPECT_THAT(faults, HasSubstr("ACT \"Perform with wild cat\" (2 uses)"));
     EXPECT_THAT(faults, HasSubstr("error: 1 answers show a group of alike clues"));

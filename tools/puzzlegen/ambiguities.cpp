@@ -5,6 +5,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "puzzlegen/output.h"
 #include "puzzlegen/source.h"
 
 namespace puzzlegen {
@@ -72,39 +73,77 @@ Dictionary ReadDictionary(const Bank& bank) {
 Reviewed ReadReviewed(const std::string& content) {
     Reviewed reviewed;
     Faults faults;
-    for (const Entry& entry : ReadFolder(content + "/reviewed")) {
-        const auto& fields = entry.fields;
-        if (!faults.Require(fields.size() == 3 && IsAnswer(fields[0], shortestAnswer, longestAnswer), entry,
-                            "expected an answer, its clue and the words that the clue rules out"))
-            continue;
-        std::set<std::string>& ruledOut = reviewed[{fields[0], fields[1]}];
-        for (const std::string& word : Split(fields[2], ' ')) {
+    const auto readWords = [&faults](const Entry& entry, size_t field, std::set<std::string>& words) {
+        if (entry.fields[field] == "-") return;
+        for (const std::string& word : Split(entry.fields[field], ' ')) {
             faults.Require(IsAnswer(word, shortestAnswer, longestAnswer), entry,
                            word + " is not a word of 3 to 13 capitals");
-            ruledOut.insert(word);
+            words.insert(word);
         }
+    };
+    for (const Entry& entry : ReadFolder(content + "/reviewed")) {
+        const auto& fields = entry.fields;
+        if (!faults.Require((fields.size() == 3 || fields.size() == 4) &&
+                                IsAnswer(fields[0], shortestAnswer, longestAnswer),
+                            entry,
+                            "expected an answer, its clue, the words that the clue rules out and perhaps the "
+                            "short-listed rivals judged"))
+            continue;
+        Review& review = reviewed[{fields[0], fields[1]}];
+        readWords(entry, 2, review.ruledOut);
+        if (fields.size() == 4) readWords(entry, 3, review.judged);
     }
     faults.ThrowIfAny();
     return reviewed;
 }
 
-std::vector<Ambiguity> FindAmbiguities(const std::vector<ShownClue>& shown, const Dictionary& dictionary,
-                                       const Reviewed& reviewed) {
-    std::set<std::tuple<std::string_view, std::string_view, std::string_view>> entries;
-    for (const ShownClue& clue : shown) entries.emplace(clue.answer, clue.clue, clue.crossings);
-    std::map<CluedAnswer, std::set<std::string>> alternatives;
-    for (const auto& [answer, clue, crossings] : entries) {
-        const CluedAnswer key{std::string(answer), std::string(clue)};
-        const auto ruledOut = reviewed.find(key);
-        for (std::string& word : dictionary.Matching(crossings, answer)) {
-            if (ruledOut == reviewed.end() || !ruledOut->second.contains(word))
-                alternatives[key].insert(std::move(word));
-        }
+std::set<CluedAnswer> ReadUnjudged(const std::string& content) {
+    std::set<CluedAnswer> unjudged;
+    Faults faults;
+    for (const Entry& entry : ReadEntries(content + "/unjudged.tsv")) {
+        if (faults.Require(
+                entry.fields.size() == 2 && IsAnswer(entry.fields[0], shortestAnswer, longestAnswer), entry,
+                "expected an answer and its clue"))
+            unjudged.emplace(entry.fields[0], entry.fields[1]);
     }
-    std::vector<Ambiguity> ambiguities;
-    for (const auto& [key, words] : alternatives)
-        ambiguities.push_back({key.first, key.second, {words.begin(), words.end()}});
-    return ambiguities;
+    faults.ThrowIfAny();
+    return unjudged;
+}
+
+std::vector<Ambiguity> FindAmbiguities(const std::vector<DealtClue>& dealt, const Dictionary& dictionary,
+                                       const WordNet& wordNet, const Reviewed& reviewed) {
+    std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::vector<const DealtClue*>>
+        entries;
+    for (const DealtClue& clue : dealt)
+        entries[{clue.shown.answer, clue.shown.crossings, clue.shown.clue}].push_back(&clue);
+    std::vector<Ambiguity> all;
+    for (const auto& [key, shown] : entries) {
+        const auto& [answer, crossings, clue] = key;
+        all.push_back({std::string(answer), std::string(crossings), std::string(clue), shown, {}, {}});
+    }
+    // Each share of the entries has a finder of its own, which learns the words that its share meets.
+    constexpr int shares = 64;
+    const Review none;
+    InParallel(shares, [&](int share) {
+        RivalFinder finder(wordNet);
+        for (size_t i = share; i < all.size(); i += shares) {
+            Ambiguity& ambiguity = all[i];
+            const auto found = reviewed.find({ambiguity.answer, ambiguity.clue});
+            const Review& review = found == reviewed.end() ? none : found->second;
+            finder.Start(ambiguity.answer, ambiguity.clue);
+            for (std::string& word : dictionary.Matching(ambiguity.crossings, ambiguity.answer)) {
+                if (review.judged.contains(word)) continue;
+                if (const Relations relations = finder.Relate(word))
+                    ambiguity.rivals.push_back({std::move(word), relations});
+                else if (!review.ruledOut.contains(word))
+                    ambiguity.alternatives.push_back(std::move(word));
+            }
+        }
+    });
+    std::erase_if(all, [](const Ambiguity& ambiguity) {
+        return ambiguity.rivals.empty() && ambiguity.alternatives.empty();
+    });
+    return all;
 }
 
 }  // namespace puzzlegen

@@ -1,13 +1,14 @@
 // Clued entries that another word could fill: it matches every square that a crossing word gives away, so
 // only the clue tells the two apart. Each such case is read once by an editor, who records the words that
-// the clue rules out in content/reviewed.
+// the clue rules out in content/reviewed, naming each short-listed rival (see rivals.h) that was judged.
 #pragma once
 
 #include <map>
 #include <set>
 
 #include "puzzlegen/bank.h"
-#include "puzzlegen/output.h"
+#include "puzzlegen/dealt_clues.h"
+#include "puzzlegen/rivals.h"
 
 namespace puzzlegen {
 
@@ -32,21 +33,42 @@ private:
 Dictionary ReadDictionary(const Bank& bank);
 
 using CluedAnswer = std::pair<std::string, std::string>;
-// The words that an editor found each answer's clue to rule out.
-using Reviewed = std::map<CluedAnswer, std::set<std::string>>;
+struct Review {
+    // The words of the answer's patterns that the editor found the clue to rule out.
+    std::set<std::string> ruledOut;
+    // The short-listed rivals that the editor judged, with the clue in view, and ruled out.
+    std::set<std::string> judged;
+};
+using Reviewed = std::map<CluedAnswer, Review>;
 
-// content/reviewed/*.tsv: ANSWER, clue, and the words ruled out, separated by blanks.
+// content/reviewed/*.tsv: ANSWER, clue, the words ruled out ("-" for none), and optionally the short-listed
+// rivals judged and ruled out, the words separated by blanks.
 Reviewed ReadReviewed(const std::string& content);
 
+// content/unjudged.tsv: ANSWER and clue of the entries whose short-listed rivals are still to be judged.
+std::set<CluedAnswer> ReadUnjudged(const std::string& content);
+
+struct Rival {
+    std::string word;
+    Relations relations = 0;
+};
+
+// One answer, pattern and clue that other words fit.
 struct Ambiguity {
     std::string answer;
+    std::string crossings;
     std::string clue;
-    // Sorted.
+    // The entry as the packs show it, one for each time.
+    std::vector<const DealtClue*> shown;
+    // The short list: the rivals that no review names as judged. Sorted.
+    std::vector<Rival> rivals;
+    // The other words that fit and that no review rules out. Sorted.
     std::vector<std::string> alternatives;
 };
 
-// Each answer and clue with the words that match one of its entries and no review has ruled out. Sorted.
-std::vector<Ambiguity> FindAmbiguities(const std::vector<ShownClue>& shown, const Dictionary& dictionary,
-                                       const Reviewed& reviewed);
+// Each answer, pattern and clue of the dealt clues with a rival or word that no review has cleared. Sorted.
+// The dealt clues must outlive the result.
+std::vector<Ambiguity> FindAmbiguities(const std::vector<DealtClue>& dealt, const Dictionary& dictionary,
+                                       const WordNet& wordNet, const Reviewed& reviewed);
 
 }  // namespace puzzlegen

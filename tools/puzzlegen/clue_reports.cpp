@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <future>
+#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -15,22 +18,59 @@ constexpr size_t offendersNamed = 3;
 constexpr Family withCrossings[] = {Family::Giant, Family::Tower, Family::Diamond, Family::Themed,
                                     Family::Climber};
 
-std::vector<ShownClue> Of(const std::vector<DealtClue>& dealt, std::span<const Family> families) {
-    std::vector<ShownClue> shown;
+std::vector<DealtClue> Of(const std::vector<DealtClue>& dealt, std::span<const Family> families) {
+    std::vector<DealtClue> shown;
     for (const DealtClue& clue : dealt) {
-        if (std::ranges::find(families, clue.family) != families.end()) shown.push_back(clue.shown);
+        if (std::ranges::find(families, clue.family) != families.end()) shown.push_back(clue);
     }
     return shown;
 }
 
+std::string ShownIn(const DealtClue& clue) {
+    return fmt::format("{} {}", FamilyName(clue.family), clue.file);
+}
+
+// Each family that shows the entry, how often, and its first file: "giant 3 (ZEVK_Puzzle4)".
+std::string AllShownIn(const Ambiguity& ambiguity) {
+    std::map<Family, std::pair<int, std::string_view>> families;
+    for (const DealtClue* clue : ambiguity.shown) {
+        auto& [times, first] = families[clue->family];
+        if (times++ == 0 || clue->file < first) first = clue->file;
+    }
+    std::vector<std::string> named;
+    for (const auto& [family, shown] : families)
+        named.push_back(fmt::format("{} {} ({})", FamilyName(family), shown.first, shown.second));
+    return fmt::format("{}", fmt::join(named, ", "));
+}
+
+std::string RivalsText(const Ambiguity& ambiguity) {
+    std::vector<std::string> rivals;
+    for (const Rival& rival : ambiguity.rivals)
+        rivals.push_back(fmt::format("{}[{}]", rival.word, RelationNames(rival.relations)));
+    return fmt::format("{}", fmt::join(rivals, " "));
+}
+
 std::string AmbiguityLine(const Ambiguity& ambiguity) {
-    return fmt::format("{}\t{}\t{}", ambiguity.answer, ambiguity.clue,
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", ambiguity.answer, ambiguity.crossings, ambiguity.clue,
+                       ShownIn(*ambiguity.shown.front()), RivalsText(ambiguity),
                        fmt::join(ambiguity.alternatives, " "));
 }
 
-size_t CountAlternatives(const std::vector<Ambiguity>& ambiguities) {
+// WordNet takes a while to read, so it is read while the clues are dealt.
+std::future<const WordNet*> ReadWordNetMeanwhile() {
+    return std::async(std::launch::async, [] { return &InstalledWordNet(); });
+}
+
+std::vector<Ambiguity> AmbiguitiesOf(const std::string& content, std::vector<DealtClue>& dealt) {
+    auto wordNet = ReadWordNetMeanwhile();
+    dealt = Of(DealClues(content), withCrossings);
+    return FindAmbiguities(dealt, ReadDictionary(Bank(content)), *wordNet.get(), ReadReviewed(content));
+}
+
+template <typename Words>
+size_t CountOf(const std::vector<Ambiguity>& ambiguities, Words Ambiguity::*words) {
     size_t count = 0;
-    for (const Ambiguity& ambiguity : ambiguities) count += ambiguity.alternatives.size();
+    for (const Ambiguity& ambiguity : ambiguities) count += (ambiguity.*words).size();
     return count;
 }
 
@@ -48,9 +88,18 @@ std::string AmbiguityName(const Ambiguity& ambiguity) {
     constexpr size_t wordsNamed = 5;
     const auto& words = ambiguity.alternatives;
     const auto named = words.begin() + std::min(words.size(), wordsNamed);
-    return fmt::format("{} \"{}\" ({}{})", ambiguity.answer, ambiguity.clue,
+    return fmt::format("{} {} \"{}\" ({}{})", ambiguity.answer, ambiguity.crossings, ambiguity.clue,
                        fmt::join(words.begin(), named, " "),
                        named == words.end() ? "" : fmt::format(" and {} more", words.end() - named));
+}
+
+std::string RivalName(const Ambiguity& ambiguity) {
+    return fmt::format("{} {} \"{}\" ({})", ambiguity.answer, ambiguity.crossings, ambiguity.clue,
+                       RivalsText(ambiguity));
+}
+
+std::string CluedAnswerName(const CluedAnswer& clued) {
+    return fmt::format("{} \"{}\"", clued.first, clued.second);
 }
 
 std::string GroupName(const RepeatGroup& group) {
@@ -75,13 +124,11 @@ std::string Past(const std::vector<RepeatGroup>& groups, int RepeatGroup::*uses,
 }  // namespace
 
 std::string ListShownClues(const std::string& content) {
-    constexpr const char* familyNames[] = {"giant",   "tower",   "diamond",       "themed",
-                                           "climber", "cryptic", "cryptic-simple"};
     std::string list;
     for (const DealtClue& dealt : DealClues(content)) {
         const ShownClue& shown = dealt.shown;
-        list += fmt::format("{}\t{}\t{}\t{}\t{}\n", familyNames[static_cast<int>(dealt.family)], shown.answer,
-                            shown.crossings, shown.clue, shown.wording);
+        list += fmt::format("{}\t{}\t{}\t{}\t{}\n", FamilyName(dealt.family), shown.answer, shown.crossings,
+                            shown.clue, shown.wording);
     }
     return list;
 }
@@ -110,24 +157,72 @@ std::string ListRepeats(const std::string& content) {
 }
 
 std::string ListAmbiguities(const std::string& content) {
-    const std::vector<Ambiguity> ambiguities = FindAmbiguities(
-        Of(DealClues(content), withCrossings), ReadDictionary(Bank(content)), ReadReviewed(content));
+    std::vector<DealtClue> dealt;
+    const std::vector<Ambiguity> ambiguities = AmbiguitiesOf(content, dealt);
     std::string list;
     for (const Ambiguity& ambiguity : ambiguities) list += AmbiguityLine(ambiguity) + '\n';
-    fmt::print(stderr, "{} answer-and-clue pairs that {} other words fit, unreviewed\n", ambiguities.size(),
-               CountAlternatives(ambiguities));
+    fmt::print(stderr,
+               "{} entries that other words fit, unjudged or unreviewed: {} short-listed rivals, {} other "
+               "words\n",
+               ambiguities.size(), CountOf(ambiguities, &Ambiguity::rivals),
+               CountOf(ambiguities, &Ambiguity::alternatives));
+    return list;
+}
+
+std::string ListRivals(const std::string& content) {
+    std::vector<DealtClue> dealt;
+    std::string list = "# answer, pattern, clue, the unjudged short-listed rivals, shown in\n";
+    size_t entries = 0;
+    std::array<size_t, relationKinds> byKind{};
+    for (const Ambiguity& ambiguity : AmbiguitiesOf(content, dealt)) {
+        if (ambiguity.rivals.empty()) continue;
+        ++entries;
+        for (const Rival& rival : ambiguity.rivals) {
+            for (int kind = 0; kind < relationKinds; ++kind) byKind[kind] += (rival.relations >> kind) & 1;
+        }
+        list += fmt::format("{}\t{}\t{}\t{}\t{}\n", ambiguity.answer, ambiguity.crossings, ambiguity.clue,
+                            RivalsText(ambiguity), AllShownIn(ambiguity));
+    }
+    std::vector<std::string> kinds;
+    for (int kind = 0; kind < relationKinds; ++kind)
+        kinds.push_back(fmt::format("{} {}", byKind[kind], RelationNames(1 << kind)));
+    fmt::print(stderr, "{} entries with unjudged short-listed rivals; rivals by relation: {}\n", entries,
+               fmt::join(kinds, ", "));
     return list;
 }
 
 std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionary& dictionary,
-                            const Reviewed& reviewed) {
+                            const WordNet& wordNet, const Reviewed& reviewed,
+                            const std::set<CluedAnswer>& unjudged) {
     std::string faults;
-    const std::vector<Ambiguity> ambiguities =
-        FindAmbiguities(Of(dealt, withCrossings), dictionary, reviewed);
-    if (!ambiguities.empty()) {
-        faults += Offenders<Ambiguity>(ambiguities,
-                                       "answer-and-clue pairs have alternatives that no review rules out",
+    const std::vector<DealtClue> crossed = Of(dealt, withCrossings);
+    const std::vector<Ambiguity> ambiguities = FindAmbiguities(crossed, dictionary, wordNet, reviewed);
+    std::vector<Ambiguity> unreviewed;
+    std::vector<Ambiguity> unjudgedRivals;
+    std::set<CluedAnswer> stillUnjudged;
+    for (const Ambiguity& ambiguity : ambiguities) {
+        if (!ambiguity.alternatives.empty()) unreviewed.push_back(ambiguity);
+        if (ambiguity.rivals.empty()) continue;
+        if (unjudged.contains({ambiguity.answer, ambiguity.clue}))
+            stillUnjudged.emplace(ambiguity.answer, ambiguity.clue);
+        else
+            unjudgedRivals.push_back(ambiguity);
+    }
+    if (!unreviewed.empty()) {
+        faults += Offenders<Ambiguity>(unreviewed, "entries have words that fit and that no review rules out",
                                        "ambiguities", AmbiguityName);
+    }
+    if (!unjudgedRivals.empty()) {
+        faults += Offenders<Ambiguity>(unjudgedRivals,
+                                       "entries have short-listed rivals that no review names as judged",
+                                       "rivals", RivalName);
+    }
+    std::vector<CluedAnswer> done;
+    std::ranges::set_difference(unjudged, stillUnjudged, std::back_inserter(done));
+    if (!done.empty()) {
+        faults +=
+            Offenders<CluedAnswer>(done, "lines of unjudged.tsv have no unjudged rival left; remove them",
+                                   "rivals", CluedAnswerName);
     }
     const std::vector<CrypticRepeat> cryptic = FindCrypticRepeats(dealt);
     if (!cryptic.empty()) {
@@ -147,8 +242,10 @@ std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionar
 }
 
 size_t CheckShownClues(const std::string& content) {
+    auto wordNet = ReadWordNetMeanwhile();
     const std::vector<DealtClue> dealt = DealClues(content);
-    const std::string faults = ShownClueFaults(dealt, ReadDictionary(Bank(content)), ReadReviewed(content));
+    const std::string faults = ShownClueFaults(dealt, ReadDictionary(Bank(content)), *wordNet.get(),
+                                               ReadReviewed(content), ReadUnjudged(content));
     if (!faults.empty()) throw std::runtime_error(faults.substr(0, faults.size() - 1));
     return dealt.size();
 }

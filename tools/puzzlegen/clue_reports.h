@@ -8,9 +8,17 @@
 
 namespace puzzlegen {
 
-// One line for each answer and clue that another word fits unreviewed: ANSWER, clue, the words. The totals
-// go to stderr.
+// One line for each answer, pattern and clue that another word fits unreviewed or a short-listed rival fits
+// unjudged: ANSWER, the crossed letters ('.' where nothing crosses), clue, a family and file that shows it,
+// the short-listed rivals with their relations ("TORN[form+clue]"), and the other words. The totals go to
+// stderr.
 std::string ListAmbiguities(const std::string& content);
+
+// The short list alone, for the editors: one line for each answer, pattern and clue with unjudged rivals:
+// ANSWER, the crossed letters, clue, the rivals with their relations, and each family that shows it with
+// the number of times and its first file. A line that starts with '#' heads it; the totals by relation go
+// to stderr.
+std::string ListRivals(const std::string& content);
 
 // One line for each group of alike clues past a limit, furthest first: ANSWER, its uses in the giant and
 // tower packs, in all crosswords, the clues joined by " | ", and the number of the answer's clues in the
@@ -23,9 +31,11 @@ std::string ListRepeats(const std::string& content);
 std::string ListShownClues(const std::string& content);
 
 // One line for each kind of fault that the lists would show, naming the first few offenders and their
-// number; empty when there are none.
+// number; empty when there are none. An entry whose answer and clue are listed as unjudged may keep its
+// short-listed rivals, but a listed one that has none left is a fault, so that the list only shrinks.
 std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionary& dictionary,
-                            const Reviewed& reviewed);
+                            const WordNet& wordNet, const Reviewed& reviewed,
+                            const std::set<CluedAnswer>& unjudged);
 
 // Throws, naming the first few offenders and their number, on any case that the lists above would show.
 // Gives the number of clues shown.

@@ -45,6 +45,12 @@ bool IsSimpleClue(const Bank& bank, const ShownClue& shown) {
 
 }  // namespace
 
+std::string_view FamilyName(Family family) {
+    constexpr std::string_view names[] = {"giant",   "tower",   "diamond",       "themed",
+                                          "climber", "cryptic", "cryptic-simple"};
+    return names[static_cast<int>(family)];
+}
+
 std::vector<DealtClue> DealClues(const std::string& content) {
     const Bank bank(content);
     Job job(content, "");
@@ -55,13 +61,13 @@ std::vector<DealtClue> DealClues(const std::string& content) {
         if (!family) continue;
         for (ShownClue clue : shown) {
             if (*family != Family::Cryptic) {
-                dealt.push_back({*family, clue});
+                dealt.push_back({*family, clue, name});
                 continue;
             }
             clue.clue = WithoutLength(clue);
             dealt.push_back(
                 {clue.wording.empty() && !IsSimpleClue(bank, clue) ? Family::Cryptic : Family::CrypticSimple,
-                 clue});
+                 clue, name});
         }
     }
     return dealt;

@@ -8,9 +8,14 @@ namespace puzzlegen {
 
 enum class Family { Giant, Tower, Diamond, Themed, Climber, Cryptic, CrypticSimple };
 
+// "giant", "cryptic-simple".
+std::string_view FamilyName(Family family);
+
 struct DealtClue {
     Family family = Family::Giant;
     ShownClue shown;
+    // The data file that shows it, as "ZEVK_Puzzle3".
+    std::string file;
 };
 
 // Every clue of the giant, tower, diamond, themed, climber and cryptic packs, the cryptic ones without the

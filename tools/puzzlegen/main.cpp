@@ -17,6 +17,7 @@ constexpr std::string_view usage = R"(usage:
   puzzlegen build GROUP CONTENT DATA DIGEST   write one group of data files, and their digests
   puzzlegen check CONTENT                     name every bad entry and count the good ones
   puzzlegen ambiguities CONTENT               list the clued answers that other words fit, unreviewed
+  puzzlegen rivals CONTENT                    list the short-listed rivals still to be judged
   puzzlegen repeats CONTENT                   list the clues shown too often
   puzzlegen shown CONTENT                     list every clue the crosswords show, for sampling
   puzzlegen quotations                        list the quotations that fit the board
@@ -74,6 +75,7 @@ bool Run(const std::vector<std::string>& args) {
     if (is("cryptic-answers", 1))
         return Attempt([&args] { fmt::print("{}", ListUncluedCrypticAnswers(args[1])); });
     if (is("ambiguities", 1)) return Attempt([&args] { fmt::print("{}", ListAmbiguities(args[1])); });
+    if (is("rivals", 1)) return Attempt([&args] { fmt::print("{}", ListRivals(args[1])); });
     if (is("repeats", 1)) return Attempt([&args] { fmt::print("{}", ListRepeats(args[1])); });
     if (is("shown", 1)) return Attempt([&args] { fmt::print("{}", ListShownClues(args[1])); });
     if (is("fill-cryptics", 1)) return Attempt([&args] { fmt::print("{}", FillCrypticGrids(args[1])); });
