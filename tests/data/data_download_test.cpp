@@ -192,9 +192,13 @@ TEST_F(BundleDownload, ATimeOutThatNeverEndsIsRefused) {
     for (const char* setting : {"versionTimeOutSeconds", "dataTimeOutSeconds"}) {
         for (const char* seconds : {"0", "-1", "1e39"}) {
             SCOPED_TRACE(fmt::format("{} {}", setting, seconds));
-            engine::settings::Override(fmt::format(R"({{"data": {{"{}": {}}}}})", setting, seconds));
-            EXPECT_THAT([] { DataDownload download; },
-                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(setting)));
+            // The settings refuse what cannot be a wait at all, and the download a wait of no time.
+            EXPECT_THAT(
+                [&] {
+                    engine::settings::Override(fmt::format(R"({{"data": {{"{}": {}}}}})", setting, seconds));
+                    DataDownload download;
+                },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(setting)));
             engine::settings::Override(fmt::format(R"({{"data": {{"{}": 0.5}}}})", setting));
         }
     }
