@@ -53,6 +53,22 @@ for program in brimvast brimvast-drive; do
     [[ $output == *"$missing" && $output != *$'\n'* ]] || fail "$program said: $output"
 done
 
+# An empty folder name is refused, as an empty HOME is, rather than taken to mean the default folder.
+for program in brimvast brimvast-drive; do
+    if output=$("$bin/$program" --data-dir "" /dev/null 2>&1); then fail "$program took an empty --data-dir"; fi
+    [[ $output == "$program: --data-dir: the name is empty: name a folder for the saved game" ]] ||
+        fail "$program said: $output"
+done
+
+# A bad entry of an array of the settings is refused at once, as any other bad setting is.
+echo '{"offerwall": {"placements": [{"name": "offerwall", "maxRequests": "x"}]}}' >"$scratch/placements.json"
+status=0
+output=$(echo 'wait 30' | timeout 20 "$bin/brimvast-drive" --no-draw --settings "$scratch/placements.json" - 2>&1) ||
+    status=$?
+((status != 0 && status != 124)) || fail "the bad placement was not refused (exit status $status)"
+[[ $output == *'bad settings in '*'"offerwall.placements[0].maxRequests" must be of type number'* ]] ||
+    fail "the bad placement gave: $output"
+
 # A saved game that cannot be read is kept, and the player is told before playing on.
 mkdir "$scratch/rubbish"
 echo "not a saved game" >"$scratch/rubbish/preferences.sqlite"

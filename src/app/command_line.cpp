@@ -25,7 +25,13 @@ void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { ReadSize(text, options); }, "Size of the screen")
         ->type_name("WxH");
-    commandLine.add_option("--data-dir", options.dataFolder, "Folder of the saved game")->type_name("DIR");
+    // An empty folder name would quietly mean the default folder, and the save would go where none was asked.
+    commandLine.add_option("--data-dir", options.dataFolder, "Folder of the saved game")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) {
+            return folder.empty() ? std::string("the name is empty: name a folder for the saved game")
+                                  : std::string();
+        });
     commandLine
         .add_option("--settings", options.settingsFile, "JSON file that overrides the shipped settings")
         ->type_name("FILE");

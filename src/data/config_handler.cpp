@@ -30,9 +30,15 @@ KeyedTable<Values> Parse(std::string_view text) {
     return table;
 }
 
-bool IsOutside(const Values& values, const Range& range) {
-    const std::optional<int> value = engine::ParseInt(values.front());
-    return value && (*value < range.least || *value > range.most);
+// A value that is absent, is not a whole number or lies outside the range cannot be used.
+bool IsSound(const KeyedTable<Values>& table, const Range& range) {
+    const auto found = table.find(engine::ToLower(range.key));
+    return found != table.end() && range.Holds(engine::ParseInt(found->second.front()));
+}
+
+std::string_view FirstValue(const KeyedTable<Values>& table, std::string_view key, std::string_view absent) {
+    const auto found = table.find(engine::ToLower(key));
+    return found == table.end() ? absent : std::string_view(found->second.front());
 }
 
 }  // namespace
@@ -46,17 +52,18 @@ void InitWithinRanges(std::string_view text, std::string_view fallback, std::spa
     KeyedTable<Values> table = Parse(text);
     std::optional<KeyedTable<Values>> fallbackTable;
     for (const Range& range : ranges) {
-        const auto found = table.find(engine::ToLower(range.key));
-        if (found == table.end() || !IsOutside(found->second, range)) continue;
+        if (IsSound(table, range)) continue;
         if (!fallbackTable) fallbackTable = Parse(fallback);
-        const auto kept = fallbackTable->find(found->first);
-        engine::LogError("The configuration's {} of {} lies outside {} to {}: it keeps {}", range.key,
-                         found->second.front(), range.least, range.most,
-                         kept == fallbackTable->end() ? "no value" : kept->second.front());
+        const std::string key = engine::ToLower(range.key);
+        const auto kept = fallbackTable->find(key);
+        if (!table.contains(key) && kept == fallbackTable->end()) continue;
+        engine::LogError("The configuration's {} of {} is not a whole number from {} to {}: it keeps {}",
+                         range.key, FirstValue(table, key, "nothing"), range.least, range.most,
+                         FirstValue(*fallbackTable, key, "no value"));
         if (kept == fallbackTable->end()) {
-            table.erase(found);
+            table.erase(key);
         } else {
-            found->second = kept->second;
+            table.insert_or_assign(key, kept->second);
         }
     }
     m_Dictionary = std::move(table);

@@ -20,10 +20,12 @@ struct Range {
     std::string_view key;
     int least = 0;
     int most = 0;
+
+    bool Holds(std::optional<int> value) const { return value && *value >= least && *value <= most; }
 };
-// Replaces the table, as Init does. A ranged key whose value reads as a whole number outside its range then
-// takes the fallback text's value instead (or becomes absent when the fallback lacks the key), as an error
-// in the log. Values that are not numbers read as 0 and are left as they are.
+// Replaces the table, as Init does. A ranged key whose value is missing, is not a whole number or lies
+// outside its range then takes the fallback text's value instead (or becomes absent when the fallback lacks
+// the key), as an error in the log. Only the first value of such a key is checked.
 void InitWithinRanges(std::string_view text, std::string_view fallback, std::span<const Range> ranges);
 
 bool KeyExists(std::string_view key);

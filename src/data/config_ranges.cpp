@@ -1,6 +1,10 @@
 #include "data/config_ranges.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/data.h"
+#include "progress/currency.h"
 
 namespace {
 
@@ -9,33 +13,37 @@ struct Bounds {
     int most = 0;
 };
 
+constexpr int secondsPerMinute = 60;
 constexpr int secondsPerDay = 24 * 60 * 60;
 constexpr int secondsPerYear = 366 * secondsPerDay;
+constexpr int largest = std::numeric_limits<int>::max();
 
 constexpr Bounds switched{0, 1};
-constexpr Bounds coins{0, 10'000};
-constexpr Bounds tokens{0, 100};
+// Counts, thresholds and gaps that are only compared take any whole number that is not negative.
+constexpr Bounds whole{0, largest};
+// A larger price could never be paid and a larger reward pays no more. Doubled, as a daily reward may be,
+// it still fits an int.
+constexpr Bounds amount{0, PlayerProgress::CurrencyLimit};
+// The token clock may pay up to the cap at once, moving its due time on by as much as a day for each token,
+// and that time must stay within an int.
+constexpr Bounds tokenCap{0, (largest - 2 * secondsPerDay) / secondsPerDay};
+// The due time is a second of the day, so a longer interval could not be told from one set the day before.
 constexpr Bounds tokenInterval{1, secondsPerDay};
-constexpr Bounds delay{0, secondsPerYear};
-// A gap between offers may be long enough to mean "only once".
-constexpr Bounds days{0, 100'000};
-constexpr Bounds count{0, 10'000};
-constexpr Bounds adverts{0, 100};
-constexpr Bounds percentage{0, 500};
-constexpr Bounds priority{0, 100};
+// A wait is added to the seconds that the game has run, which keep the rest of an int.
+constexpr Bounds delay{0, 1'000'000'000};
+// An offer's minutes become seconds added to a time stamp within the year.
+constexpr Bounds offerMinutes{0, (largest - secondsPerYear) / secondsPerMinute};
 constexpr Bounds date{0, 99'991'231};
-// The first section's neighbours open in rings of 2, 4 or 8.
-constexpr Bounds neighbours{0, 8};
 
 constexpr ConfigHandler::Range Row(std::string_view key, Bounds bounds) {
     return {.key = key, .least = bounds.least, .most = bounds.most};
 }
 
 constexpr ConfigHandler::Range ranges[] = {
-    Row("InitialCoins", coins),
-    Row("InitialTokens", tokens),
-    Row("InitialOpenedPuzzles", neighbours),
-    Row("MaxRegenTokens", tokens),
+    Row("InitialCoins", amount),
+    Row("InitialTokens", amount),
+    Row("InitialOpenedPuzzles", whole),
+    Row("MaxRegenTokens", tokenCap),
     Row("TimeToNewToken1", tokenInterval),
     Row("TimeToNewToken2", tokenInterval),
     Row("TimeToNewToken3", tokenInterval),
@@ -47,86 +55,86 @@ constexpr ConfigHandler::Range ranges[] = {
     Row("TimeToNewToken9", tokenInterval),
     Row("TimeToNewToken10", tokenInterval),
 
-    Row("CostPerReveal", coins),
-    Row("CostPerBin", coins),
-    Row("CostPerSimplify", coins),
-    Row("CostPerQuickStart", coins),
-    Row("CostPerTrophy", coins),
-    Row("CostPerQuest", coins),
-    Row("CostPerTimedChallenge", tokens),
-    Row("DTCPuzzleCost", tokens),
+    Row("CostPerReveal", amount),
+    Row("CostPerBin", amount),
+    Row("CostPerSimplify", amount),
+    Row("CostPerQuickStart", amount),
+    Row("CostPerTrophy", amount),
+    Row("CostPerQuest", amount),
+    Row("CostPerTimedChallenge", amount),
+    Row("DTCPuzzleCost", amount),
 
-    Row("RewardForFindingWord", coins),
-    Row("RewardForTrophyWord", coins),
-    Row("GiftCoins", coins),
-    Row("RewardedTokens", tokens),
-    Row("RewardScreenRewardTokens", tokens),
-    Row("VungleRewardScreenRewardTokens", tokens),
-    Row("NumTokensForFacebookPost", tokens),
-    Row("NumTokensForTweet", tokens),
-    Row("NumFreeCoinsAwardedForWatchingAd", coins),
-    Row("CrosswordClimberNumFreeCoinsAwardedForWatchingAd", coins),
-    Row("WendrakeInitialFreeCoins", coins),
-    Row("WendrakeInitialFreeTokens", tokens),
-    Row("day1tokenrewards", tokens),
-    Row("day2tokenrewards", tokens),
-    Row("day3tokenrewards", tokens),
-    Row("day4tokenrewards", tokens),
-    Row("day5tokenrewards", tokens),
-    Row("day1coinsrewards", coins),
-    Row("day2coinsrewards", coins),
-    Row("day3coinsrewards", coins),
-    Row("day4coinsrewards", coins),
-    Row("day5coinsrewards", coins),
+    Row("RewardForFindingWord", amount),
+    Row("RewardForTrophyWord", amount),
+    Row("GiftCoins", amount),
+    Row("RewardedTokens", amount),
+    Row("RewardScreenRewardTokens", amount),
+    Row("VungleRewardScreenRewardTokens", amount),
+    Row("NumTokensForFacebookPost", amount),
+    Row("NumTokensForTweet", amount),
+    Row("NumFreeCoinsAwardedForWatchingAd", amount),
+    Row("CrosswordClimberNumFreeCoinsAwardedForWatchingAd", amount),
+    Row("WendrakeInitialFreeCoins", amount),
+    Row("WendrakeInitialFreeTokens", amount),
+    Row("day1tokenrewards", amount),
+    Row("day2tokenrewards", amount),
+    Row("day3tokenrewards", amount),
+    Row("day4tokenrewards", amount),
+    Row("day5tokenrewards", amount),
+    Row("day1coinsrewards", amount),
+    Row("day2coinsrewards", amount),
+    Row("day3coinsrewards", amount),
+    Row("day4coinsrewards", amount),
+    Row("day5coinsrewards", amount),
 
-    Row("AdvertsNeededToGetATokenAndroid", adverts),
-    Row("AdvertsNeededToGetACoinAndroid", adverts),
-    Row("MaxWatchableAdvertsForFreeTokenPerDay", adverts),
-    Row("MaxWatchableAdvertsForFreeCoinsPerDay", adverts),
-    Row("VungleRewardedAdsPriority", priority),
-    Row("FlurryRewardedAdsPriority", priority),
-    Row("AdMobRewardedAdsPriority", priority),
-    Row("FacebookRewardedAdsPriority", priority),
-    Row("ChartboostRewardedAdsPriority", priority),
-    Row("TapjoyRewardedAdsPriority", priority),
-    Row("EngineAdsRewardedAdsPriority", priority),
-    Row("InMobiRewardedAdsPriority", priority),
-    Row("AppLovinRewardedAdsPriority", priority),
-    Row("IronSourceRewardedAdsPriority", priority),
+    Row("AdvertsNeededToGetATokenAndroid", whole),
+    Row("AdvertsNeededToGetACoinAndroid", whole),
+    Row("MaxWatchableAdvertsForFreeTokenPerDay", whole),
+    Row("MaxWatchableAdvertsForFreeCoinsPerDay", whole),
+    Row("VungleRewardedAdsPriority", whole),
+    Row("FlurryRewardedAdsPriority", whole),
+    Row("AdMobRewardedAdsPriority", whole),
+    Row("FacebookRewardedAdsPriority", whole),
+    Row("ChartboostRewardedAdsPriority", whole),
+    Row("TapjoyRewardedAdsPriority", whole),
+    Row("EngineAdsRewardedAdsPriority", whole),
+    Row("InMobiRewardedAdsPriority", whole),
+    Row("AppLovinRewardedAdsPriority", whole),
+    Row("IronSourceRewardedAdsPriority", whole),
 
     Row("timeTillFirstRateThisAppPopUp", delay),
     Row("timeBetweenRateThisAppPopUps", delay),
     Row("timeBetweenSalePopUps", delay),
     Row("SaleStartDate", date),
     Row("SaleEndDate", date),
-    Row("CoinsExtra", percentage),
-    Row("TokensExtra", percentage),
-    Row("SectionsCompleteBeforePromotingSale", count),
-    Row("SpecialOffer1LowCoinsThreshold", coins),
-    Row("SpecialOffer1TimeOnOffer", delay),
-    Row("SpecialOffer1DaysBetween", days),
-    Row("SpecialOffer1CompletedPuzzles", count),
-    Row("SpecialOffer1Extra", percentage),
-    Row("SpecialOffer2LowCoinsThreshold", coins),
-    Row("SpecialOffer2TimeSinceLastPurchase", delay),
-    Row("SpecialOffer2TimeOnOffer", delay),
-    Row("SpecialOffer2DaysBetween", days),
-    Row("SpecialOffer2CompletedPuzzles", count),
-    Row("SpecialOffer2Extra", percentage),
-    Row("SpecialOffer3LowTokensThreshold", tokens),
-    Row("SpecialOffer3TimeOnOffer", delay),
-    Row("SpecialOffer3DaysBetween", days),
-    Row("SpecialOffer3CompletedPuzzles", count),
-    Row("SpecialOffer3Extra", percentage),
-    Row("SpecialOffer4LowCoinsThreshold", coins),
-    Row("SpecialOffer4TimeSinceLastPurchase", delay),
-    Row("SpecialOffer4TimeOnOffer", delay),
-    Row("SpecialOffer4DaysBetween", days),
-    Row("SpecialOffer4CompletedPuzzles", count),
-    Row("SpecialOffer4Extra", percentage),
-    Row("WendrakeMaxTimesShown", count),
-    Row("WendrakeMinimumPuzzlesThenShow", count),
-    Row("WendrakePuzzlesBetweenShow", count),
+    Row("CoinsExtra", whole),
+    Row("TokensExtra", whole),
+    Row("SectionsCompleteBeforePromotingSale", whole),
+    Row("SpecialOffer1LowCoinsThreshold", whole),
+    Row("SpecialOffer1TimeOnOffer", offerMinutes),
+    Row("SpecialOffer1DaysBetween", whole),
+    Row("SpecialOffer1CompletedPuzzles", whole),
+    Row("SpecialOffer1Extra", whole),
+    Row("SpecialOffer2LowCoinsThreshold", whole),
+    Row("SpecialOffer2TimeSinceLastPurchase", whole),
+    Row("SpecialOffer2TimeOnOffer", offerMinutes),
+    Row("SpecialOffer2DaysBetween", whole),
+    Row("SpecialOffer2CompletedPuzzles", whole),
+    Row("SpecialOffer2Extra", whole),
+    Row("SpecialOffer3LowTokensThreshold", whole),
+    Row("SpecialOffer3TimeOnOffer", offerMinutes),
+    Row("SpecialOffer3DaysBetween", whole),
+    Row("SpecialOffer3CompletedPuzzles", whole),
+    Row("SpecialOffer3Extra", whole),
+    Row("SpecialOffer4LowCoinsThreshold", whole),
+    Row("SpecialOffer4TimeSinceLastPurchase", whole),
+    Row("SpecialOffer4TimeOnOffer", offerMinutes),
+    Row("SpecialOffer4DaysBetween", whole),
+    Row("SpecialOffer4CompletedPuzzles", whole),
+    Row("SpecialOffer4Extra", whole),
+    Row("WendrakeMaxTimesShown", whole),
+    Row("WendrakeMinimumPuzzlesThenShow", whole),
+    Row("WendrakePuzzlesBetweenShow", whole),
 
     Row("AllowVibration", switched),
     Row("AllowQuickStart", switched),
@@ -160,6 +168,11 @@ constexpr ConfigHandler::Range ranges[] = {
 
 std::span<const ConfigHandler::Range> ConfigRanges() {
     return ranges;
+}
+
+const ConfigHandler::Range* ConfigRangeOf(std::string_view key) {
+    const auto found = std::ranges::find(ranges, key, &ConfigHandler::Range::key);
+    return found == std::end(ranges) ? nullptr : found;
 }
 
 void LoadConfiguration(std::string_view name) {

@@ -100,4 +100,20 @@ void ReplaceFile(const std::string& path, std::string_view content) {
     throw std::system_error(failure, std::generic_category(), "cannot write " + path);
 }
 
+bool AppendLine(const std::string& path, std::string_view line) {
+    const FileDescriptor file(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    struct stat status {};
+    if (!file || fstat(file.get(), &status) != 0) return false;
+    char last = '\n';
+    if (status.st_size > 0 && pread(file.get(), &last, 1, status.st_size - 1) != 1) return false;
+    std::string whole = last == '\n' ? "" : "\n";
+    whole.append(line);
+    if (!whole.ends_with('\n')) whole += '\n';
+    if (WriteAll(file.get(), whole)) return true;
+    const int failure = errno;
+    [[maybe_unused]] const int cut = ftruncate(file.get(), status.st_size);
+    errno = failure;
+    return false;
+}
+
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/settings.h"
 
+#include <fmt/core.h>
+
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/json.h"
@@ -13,17 +17,60 @@ Json& Root() {
     return root;
 }
 
-void Merge(Json& target, const Json& changes, const std::string& prefix) {
+Json& Shapes() {
+    static Json shapes = Json::object();
+    return shapes;
+}
+
+[[noreturn]] void Refuse(const std::string& path, std::string_view rule) {
+    throw std::runtime_error(fmt::format("\"{}\" must be {}", path, rule));
+}
+
+void CheckNumber(const Json& shape, const Json& value, const std::string& path) {
+    if (shape.is_number_integer()) {
+        const bool fits = value.is_number_unsigned() &&
+                          value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()};
+        if (!fits) Refuse(path, fmt::format("a whole number from 0 to {}", std::numeric_limits<int>::max()));
+    } else {
+        const double number = value.get<double>();
+        if (!(number >= 0 && number <= std::numeric_limits<float>::max()))
+            Refuse(path, fmt::format("a number from 0 to {}", std::numeric_limits<float>::max()));
+    }
+}
+
+// Every entry of an array takes the shape of the first entry of the shape's array. A member that the shape
+// lacks may take any value.
+void Check(const Json& shape, const Json& value, const std::string& path) {
+    if (shape.is_null()) return;
+    if (std::string_view(shape.type_name()) != value.type_name())
+        Refuse(path, fmt::format("of type {}", shape.type_name()));
+    if (shape.is_number()) {
+        CheckNumber(shape, value, path);
+    } else if (shape.is_object()) {
+        for (const auto& [name, member] : value.items()) {
+            const auto found = shape.find(name);
+            if (found != shape.end()) Check(*found, member, path + "." + name);
+        }
+    } else if (shape.is_array() && !shape.empty()) {
+        for (std::size_t index = 0; index < value.size(); ++index)
+            Check(shape.front(), value[index], fmt::format("{}[{}]", path, index));
+    }
+}
+
+// The first value that a setting is given, normally the shipped one, fixes its shape for every later value.
+void Merge(Json& target, Json& shapes, const Json& changes, const std::string& prefix) {
     for (const auto& [name, value] : changes.items()) {
         Json& current = target[name];
-        if (!current.is_null() && std::string_view(current.type_name()) != value.type_name()) {
-            throw std::runtime_error("\"" + prefix + name + "\" must be of type " + current.type_name());
-        }
-        if (current.is_object()) {
-            Merge(current, value, prefix + name + ".");
+        Json& shape = shapes[name];
+        if (shape.is_null()) {
+            shape = value;
+        } else if (shape.is_object() && value.is_object()) {
+            Merge(current, shape, value, prefix + name + ".");
+            continue;
         } else {
-            current = value;
+            Check(shape, value, prefix + name);
         }
+        current = value;
     }
 }
 
@@ -72,12 +119,15 @@ void Override(std::string_view jsonText) {
     const Json changes = ParseJson(jsonText);
     if (!changes.is_object()) throw std::runtime_error("the settings must be a JSON object");
     Json merged = Root();
-    Merge(merged, changes, "");
+    Json shapes = Shapes();
+    Merge(merged, shapes, changes, "");
     Root() = std::move(merged);
+    Shapes() = std::move(shapes);
 }
 
 void Clear() {
     Root() = Json::object();
+    Shapes() = Json::object();
 }
 
 }  // namespace engine::settings

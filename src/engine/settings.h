@@ -19,8 +19,12 @@ std::vector<std::string> Strings(std::string_view path);
 // Null when absent.
 const Json& Value(std::string_view path);
 
-// Merges a JSON object over the current settings. Throws when the text is malformed or a value's type
-// differs from that of the setting it replaces.
+// Merges a JSON object over the current settings. The first value that a setting is given, normally the
+// shipped one, fixes its shape. Throws, changing nothing, when the text is malformed or a later value differs
+// from that shape: another type, an entry of an array unlike the first entry of the shipped array, or a
+// number out of range. Every number of the settings is a count, a wait or a limit, so none may be negative;
+// where the shipped number is whole the value must be a whole number that fits an int, and otherwise a number
+// that fits a float.
 void Override(std::string_view jsonText);
 void Clear();
 

@@ -49,7 +49,8 @@ TokenIntervals IntervalsAt(int balance) {
 
 int AddCurrency(int balance, int amount) {
     const std::int64_t sum = std::int64_t{balance} + amount;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, -CurrencyLimit, CurrencyLimit));
+    if (amount >= 0) return std::max(balance, static_cast<int>(std::min<std::int64_t>(sum, CurrencyLimit)));
+    return std::min(balance, static_cast<int>(std::max<std::int64_t>(sum, -CurrencyLimit)));
 }
 
 void SetCoins(int num) {

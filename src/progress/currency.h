@@ -51,7 +51,9 @@ inline std::array<std::string, 10> giftids{};
 
 // Far above anything that play gives, and far below where a 32-bit count would wrap.
 inline constexpr int CurrencyLimit = 1'000'000'000;
-// The sum, held within CurrencyLimit either side of 0.
+// The sum, held within CurrencyLimit either side of 0. A save may hold a balance beyond the limit, and an
+// addition leaves it where it is rather than move it the wrong way: adding never lowers a balance and
+// taking away never raises one.
 int AddCurrency(int balance, int amount);
 
 void SetCoins(int num);

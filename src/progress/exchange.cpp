@@ -1,12 +1,14 @@
 #include "progress/exchange.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "data/data.h"
 #include "data/text_utils.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "progress/currency.h"
 #include "progress/offers.h"
 #include "progress/remote_config.h"
 
@@ -46,9 +48,11 @@ Exchange::exchangeData ReadRow(std::span<const std::string_view> fields) {
             .name2 = std::string(fields[SecondName])};
 }
 
+// Held to the currency limit, so that no pack and bonus, however large, can wrap.
 int AmountWithBonus(const Exchange::exchangeData& pack, int percentage) {
-    const int amount = pack.baseamount + pack.extrafree;
-    return amount + amount * percentage / 100;
+    const std::int64_t limit = PlayerProgress::CurrencyLimit;
+    const std::int64_t amount = std::clamp(std::int64_t{pack.baseamount} + pack.extrafree, -limit, limit);
+    return static_cast<int>(std::clamp(amount + amount * percentage / 100, -limit, limit));
 }
 
 }  // namespace

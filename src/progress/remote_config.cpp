@@ -1,7 +1,9 @@
 #include "progress/remote_config.h"
 
 #include "data/config_handler.h"
+#include "data/config_ranges.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "progress/currency.h"
 #include "progress/exchange.h"
@@ -12,9 +14,17 @@ namespace PlayerProgress {
 
 namespace {
 
-// Of a remote value, the low 32 bits count.
+// Of a remote value, the low 32 bits count. One whose low bits make a negative or too large balance keeps the
+// configured balance, as the value of a downloaded configuration would.
 int StartingBalance(const std::string& key) {
-    return static_cast<int>(RemoteConfigGetLong(key, ConfigHandler::GetInt(key)));
+    const int configured = ConfigHandler::GetInt(key);
+    const std::int64_t fetched = RemoteConfigGetLong(key, configured);
+    const int remote = static_cast<int>(fetched);
+    const ConfigHandler::Range* range = ConfigRangeOf(key);
+    if (!range || range->Holds(remote)) return remote;
+    engine::LogError("The remote {} of {} gives {}, outside {} to {}: it keeps {}", key, fetched, remote,
+                     range->least, range->most, configured);
+    return configured;
 }
 
 }  // namespace

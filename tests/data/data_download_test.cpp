@@ -162,24 +162,43 @@ TEST_F(BundleDownload, ACacheThatFailsItsChecksCountsAsNone) {
     }
 }
 
-TEST_F(BundleDownload, ABundlesConfigurationValueOutsideItsRangeKeepsTheShippedOne) {
+TEST_F(BundleDownload, ABundlesConfigurationValueThatIsNotAWholeNumberInItsRangeKeepsTheShippedOne) {
     Ship("config", "CostPerReveal\t15\nInitialCoins\t300\nInitialTokens\t20\nGiftCoins\t200\n");
-    Publish(13, "CostPerReveal\t-100000\nInitialCoins\t2147483647\nInitialTokens\t-5\nGiftCoins\t250\n");
-    Launch();
-    LoadConfiguration("config");
-    EXPECT_EQ(TakeErrors().size(), 3u);
-    const std::pair<const char*, int> values[] = {
-        {"CostPerReveal", 15}, {"InitialCoins", 300}, {"InitialTokens", 20}, {"GiftCoins", 250}};
-    for (const auto& [key, value] : values) EXPECT_EQ(ConfigHandler::GetInt(key), value) << key;
+    struct Case {
+        const char* config;
+        size_t errors;
+        int giftCoins;
+    };
+    const Case cases[] = {
+        {"CostPerReveal\t-100000\nInitialCoins\t2147483647\nInitialTokens\t-5\nGiftCoins\t250\n", 3, 250},
+        {"CostPerReveal\tabc\nInitialCoins\t1.5e1\nInitialTokens\t99999999999\nGiftCoins\n\x7f\x01junk", 4,
+         200},
+    };
+    for (int version = 13; const Case& bundle : cases) {
+        SCOPED_TRACE(bundle.config);
+        Publish(version++, bundle.config);
+        Launch();
+        LoadConfiguration("config");
+        EXPECT_EQ(TakeErrors().size(), bundle.errors);
+        const std::pair<const char*, int> values[] = {{"CostPerReveal", 15},
+                                                      {"InitialCoins", 300},
+                                                      {"InitialTokens", 20},
+                                                      {"GiftCoins", bundle.giftCoins}};
+        for (const auto& [key, value] : values) EXPECT_EQ(ConfigHandler::GetInt(key), value) << key;
+    }
 }
 
 TEST_F(BundleDownload, ATimeOutThatNeverEndsIsRefused) {
     for (const char* setting : {"versionTimeOutSeconds", "dataTimeOutSeconds"}) {
         for (const char* seconds : {"0", "-1", "1e39"}) {
             SCOPED_TRACE(fmt::format("{} {}", setting, seconds));
-            engine::settings::Override(fmt::format(R"({{"data": {{"{}": {}}}}})", setting, seconds));
-            EXPECT_THAT([] { DataDownload download; },
-                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(setting)));
+            // The settings refuse what cannot be a wait at all, and the download a wait of no time.
+            EXPECT_THAT(
+                [&] {
+                    engine::settings::Override(fmt::format(R"({{"data": {{"{}": {}}}}})", setting, seconds));
+                    DataDownload download;
+                },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(setting)));
             engine::settings::Override(fmt::format(R"({{"data": {{"{}": 0.5}}}})", setting));
         }
     }

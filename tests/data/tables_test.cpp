@@ -1,4 +1,5 @@
 #include "data/config_handler.h"
+#include "data/config_ranges.h"
 #include "data/data_test.h"
 #include "data/text_handler.h"
 #include "data/text_utils.h"
@@ -43,18 +44,47 @@ TEST_F(Tables, ARepeatedConfigurationKeyIsReportedAndTheRestLoads) {
     EXPECT_FALSE(ConfigHandler::KeyExists("old"));
 }
 
-TEST_F(Tables, AValueOutsideItsRangeKeepsTheFallbacksAndIsReported) {
+TEST_F(Tables, AValueThatIsNotAWholeNumberInItsRangeKeepsTheFallbacksAndIsReported) {
     const ConfigHandler::Range ranges[] = {{"CostPerReveal", 0, 100}, {"Spare", 1, 5}};
     const std::pair<const char*, int> cases[] = {
-        {"-100000", 15}, {" 2147483647 ", 15}, {"101", 15}, {"100", 100}, {"0", 0}, {"many", 0}};
+        {"-100000", 15}, {" 2147483647 ", 15}, {"101", 15}, {"100", 100}, {"0", 0},         {"abc", 15},
+        {"1.5e1", 15},   {"99999999999", 15},  {"", 15},    {"+7", 7},    {"12 coins", 15},
+    };
     for (const auto& [value, kept] : cases) {
         SCOPED_TRACE(value);
-        ConfigHandler::InitWithinRanges(fmt::format("costperreveal\t{}\t7\nSpare\t9\nOther\t-5\n", value),
-                                        "CostPerReveal\t15\nOther\t1\n", ranges);
+        ConfigHandler::InitWithinRanges(fmt::format("costperreveal\t{}\nSpare\t9\nOther\t-5\n", value),
+                                        "CostPerReveal\t15\t3\nOther\t1\n", ranges);
         EXPECT_EQ(ConfigHandler::GetInt("CostPerReveal"), kept);
+        EXPECT_EQ(ConfigHandler::GetInt("CostPerReveal", 1), kept == 15 ? 3 : 0) << "the row is kept whole";
         EXPECT_FALSE(ConfigHandler::KeyExists("Spare"));
         EXPECT_EQ(ConfigHandler::GetInt("Other"), -5);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("CostPerReveal")).Times(kept == 15 ? 1 : 0));
+    }
+}
+
+TEST_F(Tables, TheRangesRefuseOnlyWhatWouldBreakPlay) {
+    const std::pair<const char*, bool> cases[] = {
+        {"InitialCoins\t20000", true},
+        {"InitialCoins\t1000000000", true},
+        {"MaxRegenTokens\t150", true},
+        {"day5tokenrewards\t5000", true},
+        {"CoinsExtra\t1000", true},
+        {"InitialOpenedPuzzles\t20", true},
+        {"SpecialOffer1DaysBetween\t2000000000", true},
+        {"CostPerReveal\t-1", false},
+        {"TimeToNewToken1\t0", false},
+        {"TimeToNewToken1\t86401", false},
+        {"InitialCoins\t1000000001", false},
+        {"MaxRegenTokens\t30000", false},
+        {"SpecialOffer1TimeOnOffer\t40000000", false},
+        {"AllowWendrake\t2", false},
+    };
+    for (const auto& [row, accepted] : cases) {
+        SCOPED_TRACE(row);
+        const std::string key = std::string(row).substr(0, std::string_view(row).find('\t'));
+        ConfigHandler::InitWithinRanges(row, key + "\t7", ConfigRanges());
+        EXPECT_EQ(ConfigHandler::GetString(key) == "7", !accepted);
+        EXPECT_EQ(TakeErrors().size(), accepted ? 0u : 1u);
     }
 }
 

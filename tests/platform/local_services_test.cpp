@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/application.h"
 #include "engine/clock.h"
@@ -75,6 +79,33 @@ TEST_F(LocalServices, ARecordKeepsItsNewestLinesWithinItsLimit) {
     const auto kept = record.Read();
     ASSERT_GE(kept.size(), 8u);
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i]["n"], 200 - kept.size() + i);
+}
+
+TEST_F(LocalServices, ARecordLineIsWrittenWholeOrNotAtAll) {
+    const std::string path = folder.path() + "/records/notifications.jsonl";
+    RecordFile record("notifications");
+    record.Append({{"n", 1}});
+    const auto sizeBefore = std::filesystem::file_size(path);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit diskFull{sizeBefore + 10, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &diskFull);
+    record.Append({{"n", 2}, {"text", std::string(100, 'x')}});
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(std::filesystem::file_size(path), sizeBefore) << "the part that fitted is taken back";
+
+    // A crash in the middle of a line leaves it without its ending.
+    std::ofstream(path, std::ios::app) << R"({"n": 3, "te)";
+    EXPECT_EQ(record.Read().size(), 1u);
+    record.Append({{"n", 4}});
+    record.Append({{"n", 5}});
+    std::vector<int> kept;
+    for (const engine::Json& line : record.Read()) kept.push_back(line["n"]);
+    EXPECT_THAT(kept, ElementsAre(1, 4, 5));
+    std::ofstream(path, std::ios::app) << R"({"n": 6})";
+    EXPECT_EQ(record.Read().size(), 3u) << "a last line without its ending counts as torn";
 }
 
 TEST_F(LocalServices, AnInterstitialClosesWithOneTap) {

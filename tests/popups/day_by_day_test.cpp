@@ -391,6 +391,18 @@ TEST_F(DayByDayTest, TwoGiftsAreEachPaidOnce) {
     });
 }
 
+TEST_F(DayByDayTest, AGiftPaysUpToTheLimitNothingBelowZeroAndStillCompletesItsPacks) {
+    Play([&](Driver& game) {
+        SettleAtStartMenu(game);
+        FillPurse();
+        ReceiveGift(R"({"addCoins": -50, "addTokens": 3000000000, "completePacks": ["Tower4"]})");
+        EXPECT_EQ(Gain([&] { Await(game, SHOWING_GIFT); }), (Purse{PlayerProgress::CurrencyLimit - 200, 0}));
+        EXPECT_EQ(popup.popuptext1->text(), "0 " + TextHandler::GetString("coinsMess"));
+        Press(game, 0);
+        EXPECT_TRUE(IsPackBeaten(Packs::TOWER4));
+    });
+}
+
 TEST_F(DayByDayTest, AGiftWaitsBehindAnUnpaidDailyReward) {
     Play([](Driver& game) {
         PlayedYesterday(game);

@@ -52,6 +52,28 @@ TEST_F(Shop, NoAdditionWrapsABalanceOrATotal) {
     EXPECT_EQ(AddCurrency(1217, -17), 1200);
 }
 
+TEST_F(Shop, AnAdditionNeverMovesABalanceTheWrongWay) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const int cases[][3] = {
+        // balance, amount, result
+        {1'500'000'000, 1, 1'500'000'000},   {most, most, most},
+        {1'500'000'000, -1, 1'499'999'999},  {CurrencyLimit - 1, 5, CurrencyLimit},
+        {5, -most, -CurrencyLimit},          {-1'500'000'000, -1, -1'500'000'000},
+        {-1'500'000'000, 1, -1'499'999'999},
+    };
+    for (const auto& [balance, amount, result] : cases)
+        EXPECT_EQ(AddCurrency(balance, amount), result) << balance << " + " << amount;
+
+    Coins = 1'500'000'000;
+    Tokens = most;
+    GiveGiftCoins(1);
+    IncreaseCoins(1);
+    GiveTokens(1);
+    SaveAndReload();
+    EXPECT_THAT((std::array{Coins, Tokens}), ElementsAre(1'500'000'000, most))
+        << "what the save holds is kept";
+}
+
 TEST_F(Shop, PacksAreNumberedWithinTheirKind) {
     shop.Parse("heading\n" + Row("Buy_Coins", "TIER2", "many") + Row("Buy_Tokens", "TIER12", "3") +
                Row("Other", "TIER1", "1") + Row("Buy_Coins", "T", "100"));
@@ -91,7 +113,17 @@ TEST_F(Shop, ASaleRunsThroughItsLastDayUnlessAnOfferIsOn) {
     EXPECT_EQ(shop.GetCoinsForItemNumber(0), 180);
 }
 
-TEST_F(Shop, RemoteValuesOverrideTheConfigurationAndChooseTheCatalogue) {
+TEST_F(Shop, ABonusOnAPackStopsAtTheCurrencyLimit) {
+    shop.Parse(Row("Buy_Coins", "TIER1", "100") + Row("Buy_Coins", "TIER1", "2147483000"));
+    CoinsOnSale = true;
+    CoinsExtraPercentage = 900;
+    EXPECT_EQ(shop.GetCoinsForItemNumber(0), 1200);
+    EXPECT_EQ(shop.GetCoinsForItemNumber(1), CurrencyLimit);
+    CoinsExtraPercentage = std::numeric_limits<int>::max();
+    EXPECT_EQ(shop.GetCoinsForItemNumber(0), CurrencyLimit);
+}
+
+TEST_F(Shop, RemoteValuesOverrideTheConfigurationWithinItsRangesAndChooseTheCatalogue) {
     const engine::TempFolder files;
     engine::ReplaceFile(files.path() + "/ZEVK_Exchange.txt", Row("Buy_Coins", "TIER1", "1"));
     engine::ReplaceFile(files.path() + "/ZEVK_Exchange_B.txt", Row("Buy_Coins", "TIER1", "2"));
@@ -103,6 +135,20 @@ TEST_F(Shop, RemoteValuesOverrideTheConfigurationAndChooseTheCatalogue) {
     heard.remote = {{"InitialCoins", (1LL << 32) + 100}, {"UltraStore", 1}};
     DealWithRemoteConfig();
     EXPECT_THAT((std::array{InitialCoins, InitialTokens, shop.GetItemBaseAmount(0)}), ElementsAre(100, 7, 2));
+
+    const std::int64_t cases[][3] = {
+        // remote value, starting coins, starting tokens
+        {20'000, 20'000, 20'000},   {CurrencyLimit, CurrencyLimit, CurrencyLimit},
+        {1LL << 31, 40, 7},         {-1, 40, 7},
+        {CurrencyLimit + 1, 40, 7}, {(1LL << 32) - 5, 40, 7},
+    };
+    for (const auto& [remote, coins, tokens] : cases) {
+        SCOPED_TRACE(remote);
+        heard.remote = {{"InitialCoins", remote}, {"InitialTokens", remote}};
+        DealWithRemoteConfig();
+        EXPECT_THAT((std::array<std::int64_t, 2>{InitialCoins, InitialTokens}), ElementsAre(coins, tokens));
+        EXPECT_EQ(TakeErrors().size(), coins == 40 ? 2u : 0u);
+    }
 }
 
 TEST_F(Shop, AGiftIsAcceptedOnce) {

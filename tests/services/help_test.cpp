@@ -167,6 +167,8 @@ TEST_F(HelpTest, AConversationUploadsTheEscapedLogOnceAndRetriesOnce) {
 class GiftTest : public HelpTest {
 protected:
     GiftTest() {
+        // The register of received gifts outlives a test when the tests share a process.
+        PlayerProgress::giftids.fill(std::string(PlayerProgress::FreeGiftSlot));
         Support::listener = {.showGift =
                                  [this](const PCHSGift& gift) {
                                      shown.push_back(gift);
@@ -252,7 +254,7 @@ TEST_F(GiftTest, GiftsWaitForTheScreensAndThenComeOneAtATime) {
     OpenConversation();
     Send("a", Json{{"RecordID", "r"}, {"addCoins", 1}, {"completePacks", Texts(31, "Tower1")}}.dump());
     Send("b", R"({"RecordID": "r", "addCoins": 2})");
-    Send("c", R"({"addCoins": 1e30})");
+    Send("c", R"({"addCoins": 2.5})");
     Send("d", R"({"addCoins": 4, "completePacks": 7})");
     EXPECT_THAT(shown, IsEmpty());
 
@@ -267,21 +269,34 @@ TEST_F(GiftTest, GiftsWaitForTheScreensAndThenComeOneAtATime) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
-TEST_F(GiftTest, AnAmountBelowZeroOrAboveTheCeilingMakesTheGiftInvalid) {
+TEST_F(GiftTest, AGiftPaysWhatItSaysUpToTheLimitAndNothingBelowZero) {
+    constexpr int limit = PlayerProgress::CurrencyLimit;
+    struct Case {
+        const char* gift;
+        int coins;
+        int tokens;
+        Texts packs;
+    };
+    const Case cases[] = {
+        {R"({"addCoins": -1, "addTokens": 3, "completePacks": ["Tower1"]})", 0, 3, {"Tower1"}},
+        {R"({"addCoins": 1000001, "addTokens": -5, "completePacks": ["Tower2"]})", 1'000'001, 0, {"Tower2"}},
+        {R"({"addCoins": 2147483647, "addTokens": 1000000000})", limit, limit, {}},
+        {R"({"addCoins": 1e30, "addTokens": -1e30})", limit, 0, {}},
+    };
     LaunchOnServer();
     OpenConversation();
-    const Json refused[] = {{{"addCoins", -1}},
-                            {{"addTokens", -5}},
-                            {{"addCoins", 2147483647}, {"addTokens", 2147483647}},
-                            {{"addTokens", PCHSGift::MaxAmount + 1}}};
-    for (size_t i = 0; i < std::size(refused); ++i) Send(std::to_string(i), refused[i].dump());
-    Send("ceiling", Json{{"addCoins", PCHSGift::MaxAmount}, {"addTokens", PCHSGift::MaxAmount}}.dump());
-
+    for (size_t i = 0; i < std::size(cases); ++i) Send(std::to_string(i), cases[i].gift);
     Click("close");
-    Step(std::size(refused));
-    ASSERT_THAT(Coins(), ElementsAre(PCHSGift::MaxAmount));
-    EXPECT_EQ(shown[0].addTokens, PCHSGift::MaxAmount);
-    EXPECT_EQ(TakeErrors().size(), std::size(refused));
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.gift);
+        ASSERT_TRUE(StepUntil([this] { return popupUp; }, 1));
+        const PCHSGift& gift = shown.back();
+        EXPECT_THAT((std::array{gift.addCoins, gift.addTokens}),
+                    ElementsAre(expected.coins, expected.tokens));
+        EXPECT_EQ(gift.completePacks, expected.packs);
+        PayAndClose();
+    }
+    EXPECT_EQ(shown.size(), std::size(cases));
 }
 
 TEST_F(GiftTest, AGiftSurvivesQuittingUntilItIsPaid) {

@@ -1,7 +1,6 @@
 #include "platform/local/record_file.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/clock.h"
 #include "engine/files.h"
@@ -31,7 +30,12 @@ bool AppendLine(const std::string& name, const std::string& line, std::size_t li
     } else if (size + line.size() > limitBytes) {
         fs::rename(path, PathOf(name, Older), error);
     }
-    return !error && std::ofstream(path, std::ios::app | std::ios::binary) << line << std::flush;
+    return !error && engine::AppendLine(path.string(), line);
+}
+
+// A last line without its ending was cut short as it was written.
+std::string_view WholeLines(std::string_view text) {
+    return text.substr(0, text.rfind('\n') + 1);
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ std::vector<engine::OrderedJson> RecordFile::Read() const {
     std::vector<engine::OrderedJson> records;
     for (const char* ending : {Older, Current}) {
         const std::string text = engine::ReadFile(PathOf(name, ending)).value_or("");
-        for (const std::string_view line : engine::SplitLines(text)) {
+        for (const std::string_view line : engine::SplitLines(WholeLines(text))) {
             auto record = engine::OrderedJson::parse(line, nullptr, false);
             if (record.is_object()) records.push_back(std::move(record));
         }

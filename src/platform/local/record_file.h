@@ -1,6 +1,7 @@
 // What a local service would have sent away, kept as one JSON object a line in "records/<name>.jsonl" of the
 // data folder. A file that would outgrow its limit first replaces "<name>.old.jsonl", so a record never takes
-// more than twice the limit. Records that cannot be written are dropped with one warning.
+// more than twice the limit. Each line is written whole or not at all; records that cannot be written, as on
+// a full disk, are dropped with one warning.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +21,8 @@ public:
     // Appends the object, with the local time added as its member "time".
     void Append(engine::OrderedJson record);
 
-    // The records still kept, oldest first. Damaged lines are skipped.
+    // The records still kept, oldest first. Damaged lines, and a last line that lacks its ending, are
+    // skipped.
     std::vector<engine::OrderedJson> Read() const;
 
 private:

@@ -1,6 +1,8 @@
 // The ways to coins and tokens that cost nothing: videos and the offerwall.
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "ads/offerwall/tj.h"
 #include "data/config_handler.h"
 #include "engine/clock.h"
@@ -81,7 +83,7 @@ void WatchFreeVideo(VideoFor purpose, int leftToday, popupid usedUpPage) {
 
 std::string Allowance(std::string_view videosKey, int rewardEach, std::string_view closingKey) {
     return fmt::format("{} {} {}", Text("todaysallowance1Mess"),
-                       ConfigHandler::GetInt(videosKey) * rewardEach, Text(closingKey));
+                       std::int64_t{ConfigHandler::GetInt(videosKey)} * rewardEach, Text(closingKey));
 }
 
 void OpenNoVideo() {

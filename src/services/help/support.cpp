@@ -1,6 +1,8 @@
 #include "services/help/support.h"
 
-#include "engine/math.h"
+#include <algorithm>
+#include <cmath>
+
 #include "engine/prefs.h"
 #include "progress/currency.h"
 #include "services/help/hsx.h"
@@ -21,13 +23,13 @@ struct GiftedPacks {
     std::vector<std::string> names;
 };
 
+// A gift pays what it says, up to the currency limit, and a negative amount pays nothing. A number that is
+// not whole makes the gift unreadable.
 void ReadAmount(const engine::Json& json, const char* key, int& amount) {
     double value = 0;
     engine::ReadMember(json, key, value);
-    amount = engine::ToInt(value);
-    if (amount != value || amount < 0 || amount > PCHSGift::MaxAmount)
-        throw std::out_of_range(
-            fmt::format("{} is not a whole number from 0 to {}", key, PCHSGift::MaxAmount));
+    if (value != std::trunc(value)) throw std::invalid_argument(fmt::format("{} is not a whole number", key));
+    amount = static_cast<int>(std::clamp<double>(value, 0, PlayerProgress::CurrencyLimit));
 }
 
 void from_json(const engine::Json& json, Modifications& gift) {

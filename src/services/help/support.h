@@ -12,9 +12,8 @@
 
 struct PCHSGift {
     static constexpr std::size_t MaxPacks = 30;
-    // Above this, or below 0, an amount makes the gift invalid.
-    static constexpr int MaxAmount = 1'000'000;
 
+    // Both amounts lie between 0 and the currency limit.
     int addCoins = 0;
     int addTokens = 0;
     bool disableAds = false;

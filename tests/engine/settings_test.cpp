@@ -1,0 +1,78 @@
+// A settings file as the game reads it at start-up, over the shipped settings.
+#include "engine/settings.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/files.h"
+#include "engine/json.h"
+#include "engine/runtime.h"
+#include "engine/temp_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string Placement(std::string_view members) {
+    return R"({"offerwall": {"placements": [{"name": "offerwall", )" + std::string(members) + "}]}}";
+}
+
+class SettingsFile : public testing::Test {
+protected:
+    // Starts the engine with the file and takes it down again.
+    void Start(const std::string& text) {
+        engine::ReplaceFile(path, text);
+        engine::Runtime runtime({.display = engine::Display::None,
+                                 .persistentFolder = folder.path() + "/save",
+                                 .settingsFile = path});
+    }
+
+    engine::TempFolder folder;
+    const std::string path = folder.path() + "/settings.json";
+};
+
+TEST_F(SettingsFile, EveryEntryOfAnArrayIsHeldToTheShapeOfTheShippedEntries) {
+    const std::string whole = "must be a whole number from 0 to 2147483647";
+    const std::string wait = "must be a number from 0 to 3.4028235e+38";
+    const std::pair<std::string, std::string> cases[] = {
+        {Placement(R"("maxRequests": "x")"), "[0].maxRequests\" must be of type number"},
+        {Placement(R"("maxRequests": 1e308)"), "[0].maxRequests\" " + whole},
+        {Placement(R"("maxRequests": -1)"), "[0].maxRequests\" " + whole},
+        {Placement(R"("maxRequests": 2147483648)"), "[0].maxRequests\" " + whole},
+        {Placement(R"("maxRequests": 2.5)"), "[0].maxRequests\" " + whole},
+        {Placement(R"("maxRequests": null)"), "[0].maxRequests\" must be of type number"},
+        {Placement(R"("successWait": true)"), "[0].successWait\" must be of type number"},
+        {Placement(R"("failWait": -0.5)"), "[0].failWait\" " + wait},
+        {Placement(R"("failWait": 1e39)"), "[0].failWait\" " + wait},
+        {Placement(R"("enabled": "yes")"), "[0].enabled\" must be of type boolean"},
+        {R"({"offerwall": {"placements": [{"name": "a"}, {"name": 3}]}})",
+         "[1].name\" must be of type string"},
+        {R"({"offerwall": {"placements": [7]}})", "placements[0]\" must be of type object"},
+        {R"({"offerwall": {"placements": {}}})", "placements\" must be of type array"},
+        {R"({"data": {"versionTimeOutSeconds": -1}})", "\"data.versionTimeOutSeconds\" " + wait},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT([&] { Start(text); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(HasSubstr("bad settings in " + path + ": \""), HasSubstr(message))));
+    }
+
+    Start(Placement(R"("maxRequests": 3, "successWait": 2, "failWait": 0.5, "note": [1])"));
+    EXPECT_EQ(engine::settings::Value("offerwall.placements")[0]["failWait"], 0.5);
+    Start(R"({"offerwall": {"placements": []}})");
+    EXPECT_TRUE(engine::settings::Value("offerwall.placements").empty());
+}
+
+TEST(Settings, LaterValuesKeepTheShapeOfTheFirst) {
+    engine::settings::Clear();
+    engine::settings::Override(R"({"wait": 1.5, "count": 2, "list": [{"n": 1}]})");
+    engine::settings::Override(R"({"wait": 0, "list": [{"m": 1}]})");
+    engine::settings::Override(R"({"wait": 0.25, "list": [{"n": 3}]})");
+    EXPECT_THROW(engine::settings::Override(R"({"count": 0.5})"), std::runtime_error);
+    EXPECT_THROW(engine::settings::Override(R"({"list": [{"n": -1}]})"), std::runtime_error);
+    EXPECT_EQ(engine::settings::Float("wait"), 0.25f);
+    EXPECT_EQ(engine::settings::Value("list")[0]["n"], 3);
+    engine::settings::Clear();
+}
+
+}  // namespace
