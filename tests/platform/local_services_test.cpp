@@ -102,7 +102,7 @@ TEST_F(LocalServices, ARecordLineIsWrittenWholeOrNotAtAll) {
     record.Append({{"n", 4}});
     record.Append({{"n", 5}});
     std::vector<int> kept;
-    for (const engine::Json& line : record.Read()) kept.push_back(line["n"]);
+    for (const engine::OrderedJson& line : record.Read()) kept.push_back(line["n"]);
     EXPECT_THAT(kept, ElementsAre(1, 4, 5));
     std::ofstream(path, std::ios::app) << R"({"n": 6})";
     EXPECT_EQ(record.Read().size(), 3u) << "a last line without its ending counts as torn";
