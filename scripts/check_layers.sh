@@ -54,8 +54,8 @@ if ls "${archives[@]}" >/dev/null 2>&1; then
             }
         }' | sort -u)
     if [ -n "$calls" ]; then
-        echo "Calls that reach a higher layer's library (c++filt reads the names):" >&2
-        echo "$calls" >&2
+        echo "Calls that reach a higher layer's library:" >&2
+        c++filt <<<"$calls" >&2
         failed=1
     fi
 else
