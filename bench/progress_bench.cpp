@@ -2,9 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include "data/config_handler.h"
+#include "data/packs.h"
 #include "engine/prefs.h"
 #include "engine/temp_folder.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 #include "progress/sample_puzzles.h"
+#include "progress/saving.h"
+#include "progress/words.h"
 
 namespace {
 

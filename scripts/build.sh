@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install_packages.sh
-[ -f build/build.ninja ] || cmake --preset release
+scripts/configure.sh release build
 ninja -C build "$@"

@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh
-[ -f build/sanitize/build.ninja ] || cmake --preset sanitize
-ASAN_OPTIONS=detect_leaks=0 ninja -C build/sanitize brimvast-plays brimvast-fuzz-game_tables
-[ -f build/fuzz/build.ninja ] || cmake --preset fuzz
+scripts/configure.sh sanitize build/sanitize
+ASAN_OPTIONS=detect_leaks=0 ninja -C build/sanitize brimvast-plays
+scripts/configure.sh fuzz build/fuzz
 ninja -C build/fuzz fuzzers
 
 LSAN_OPTIONS="suppressions=$PWD/tests/leak_suppressions.txt" \

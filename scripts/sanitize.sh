@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-[ -f build/sanitize/build.ninja ] || cmake --preset sanitize
+scripts/configure.sh sanitize build/sanitize
 # The libraries behind the build's own tools keep their caches until the process ends.
 ASAN_OPTIONS=detect_leaks=0 ninja -C build/sanitize
 LSAN_OPTIONS="suppressions=$PWD/tests/leak_suppressions.txt" \

@@ -7,13 +7,16 @@
 #include <ctime>
 #include <filesystem>
 
+#include "data/packs.h"
 #include "drive/actions.h"
 #include "drive/launch.h"
 #include "engine/application.h"
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/text.h"
-#include "progress/player_progress.h"
+#include "progress/completion.h"
+#include "progress/pack_completion.h"
+#include "progress/settings.h"
 
 namespace {
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "data/pack_state.h"
-#include "progress/player_progress.h"
+#include "data/packs.h"
+#include "progress/daily_modes.h"
+#include "progress/family_names.h"
+#include "progress/puzzle_status.h"
 
 namespace {
 

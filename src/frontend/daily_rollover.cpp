@@ -1,7 +1,11 @@
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "frontend/front_end.h"
 #include "game/local_notifications.h"
-#include "progress/player_progress.h"
+#include "progress/daily_modes.h"
+#include "progress/notifications.h"
+#include "progress/pack_completion.h"
+#include "progress/time_values.h"
 
 namespace FrontEnd {
 namespace {

@@ -1,6 +1,7 @@
 #include "ads/ads.h"
 #include "ads/chart_boost_assistant.h"
 #include "data/event_state.h"
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "data/text_handler.h"
 #include "frontend/family_table.h"
@@ -12,8 +13,15 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
+#include "progress/adverts.h"
+#include "progress/event_progress.h"
 #include "progress/exchange.h"
-#include "progress/player_progress.h"
+#include "progress/hints.h"
+#include "progress/offers.h"
+#include "progress/puzzle_status.h"
+#include "progress/remote_config.h"
+#include "progress/saving.h"
+#include "progress/solved_cells.h"
 
 namespace FrontEnd {
 namespace {

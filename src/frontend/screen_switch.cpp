@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/packs.h"
 #include "engine/clock.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
@@ -7,7 +8,10 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/daily_modes.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 
 namespace FrontEnd {
 namespace {

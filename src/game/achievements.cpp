@@ -7,7 +7,9 @@
 #include "game/quests.h"
 #include "game/record_table.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/awards.h"
+#include "progress/getters.h"
+#include "progress/puzzle_status.h"
 #include "services/social/social_gaming_manager.h"
 
 namespace Achievements {

@@ -1,5 +1,6 @@
 // What happens when an advert ends.
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "engine/clock.h"
 #include "game/daily_rewards.h"
 #include "game/example.h"
@@ -8,7 +9,8 @@
 #include "play/grid.h"
 #include "play/info.h"
 #include "popups/machine/adverts.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
 
 namespace Main {
 namespace {

@@ -7,13 +7,26 @@
 
 #include "data/config_handler.h"
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/play_state.h"
 #include "data/text_data_creator.h"
 #include "engine/clock.h"
 #include "game/faa.h"
 #include "game/main.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/awards.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/event_progress.h"
+#include "progress/locks.h"
+#include "progress/pack_completion.h"
+#include "progress/puzzle_status.h"
+#include "progress/remote_config.h"
+#include "progress/streak.h"
+#include "progress/time_values.h"
+#include "progress/words.h"
 
 namespace Example {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/tutorials.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/settings.h"
 
 namespace AndroidQuit {
 namespace {

@@ -6,9 +6,13 @@
 
 #include "data/config_handler.h"
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "game/analytics_events.h"
 #include "popups/machine/machine.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/streak.h"
+#include "progress/time_values.h"
 
 namespace Example {
 namespace {

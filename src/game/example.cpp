@@ -19,7 +19,14 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/habits.h"
+#include "progress/milestones.h"
+#include "progress/offers.h"
+#include "progress/remote_config.h"
+#include "progress/saving.h"
+#include "progress/settings.h"
+#include "progress/words.h"
 
 namespace Example {
 namespace {

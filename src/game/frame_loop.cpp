@@ -3,6 +3,7 @@
 
 #include "ads/offerwall/tj.h"
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "engine/clock.h"
 #include "frontend/front_end.h"
 #include "game/android_quit.h"
@@ -15,7 +16,11 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/puzzle_status.h"
+#include "progress/saving.h"
+#include "progress/solved_cells.h"
 
 namespace Example {
 namespace {

@@ -2,11 +2,16 @@
 
 #include "data/config_handler.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "play/grid.h"
 #include "play/titles.h"
 #include "popups/popup.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
 #include "progress/exchange.h"
-#include "progress/player_progress.h"
+#include "progress/offers.h"
+#include "progress/puzzle_status.h"
+#include "progress/time_values.h"
 
 namespace Example {
 namespace {

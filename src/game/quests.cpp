@@ -6,13 +6,20 @@
 
 #include "data/data.h"
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/store/rewards.h"
 #include "data/text_handler.h"
 #include "engine/text.h"
 #include "game/record_table.h"
 #include "game/sfx.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/awards.h"
+#include "progress/currency.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/time_values.h"
+#include "progress/words.h"
 
 namespace Quests {
 namespace {

@@ -1,5 +1,10 @@
 // Saving and loading. Progress is stored as many small preference keys, written a group at a time.
 //
+// The player's state is one namespace, PlayerProgress, split by concern over the headers of this folder;
+// include the ones used. Fields are read and written directly. A change is never stored when it happens:
+// whoever changes a saved field marks its group in NeedtoSave (the setters do), and SaveProgress writes the
+// marked groups once a frame. Main thread only.
+//
 // Start-up order: DecideAorBConsideringSaveState, the data files, DealWithRemoteConfig, LoadProgress,
 // SwitchOnAFEvents, DeleteUnusedKeys, recalculatenumwordsfoundperpuzzle.
 #pragma once

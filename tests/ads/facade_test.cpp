@@ -3,7 +3,9 @@
 #include "ads/chart_boost_assistant.h"
 #include "ads/offerwall/tj.h"
 #include "engine/application.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 
 namespace {
 

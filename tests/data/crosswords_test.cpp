@@ -1,6 +1,9 @@
 #include "data/data_test.h"
+#include "data/packs.h"
 #include "engine/clock.h"
-#include "progress/player_progress.h"
+#include "engine/date_time.h"
+#include "progress/cryptic_clues.h"
+#include "progress/puzzle_tables.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "data/data_test.h"
 #include "data/event_state.h"
-#include "progress/player_progress.h"
+#include "data/packs.h"
+#include "progress/daily_modes.h"
+#include "progress/letter_states.h"
+#include "progress/puzzle_tables.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
+#include "data/packs.h"
 #include "data/data_test.h"
 #include "data/pack_unlocks.h"
-#include "progress/player_progress.h"
+#include "progress/daily_modes.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include <set>
 
 #include "data/data_test.h"
-#include "progress/player_progress.h"
+#include "data/packs.h"
+#include "progress/awards.h"
+#include "progress/currency.h"
+#include "progress/puzzle_tables.h"
 
 namespace {
 

@@ -1,7 +1,14 @@
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "frontend/menu_test.h"
 #include "play/grid.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/puzzle_status.h"
+#include "progress/services.h"
+#include "progress/streak.h"
 
 namespace {
 

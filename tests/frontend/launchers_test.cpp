@@ -1,7 +1,11 @@
 #include "ads/ads.h"
+#include "data/packs.h"
 #include "frontend/menu_test.h"
 #include "play/grid.h"
 #include "popups/popup.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/saving.h"
 
 namespace {
 

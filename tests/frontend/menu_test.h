@@ -1,11 +1,13 @@
 // Short cuts for tests of the start menu.
 #pragma once
 
+#include "data/packs.h"
 #include "data/text_handler.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "game_harness/game_test.h"
-#include "progress/player_progress.h"
+#include "progress/completion.h"
+#include "progress/puzzle_status.h"
 
 class MenuTest : public GameTest {
 protected:

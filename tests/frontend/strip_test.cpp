@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include "frontend/menu_test.h"
 
+#include "data/packs.h"
 #include "frontend/family_table.h"
 #include "platform/local/help_book.h"
+#include "progress/daily_modes.h"
+#include "progress/puzzle_status.h"
 #include "services/help/hsx.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/prefs.h"
 #include "engine/text.h"
 #include "fuzz/fuzz_input.h"
-#include "progress/player_progress.h"
 #include "progress/saving.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/mediation/alm.h"
+#include "data/packs.h"
 #include "engine/application.h"
 #include "engine/settings.h"
 #include "game/example.h"

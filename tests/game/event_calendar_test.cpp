@@ -1,7 +1,10 @@
 #include "data/data.h"
+#include "data/event_state.h"
+#include "engine/date_time.h"
 #include "game/event_test.h"
 #include "game/events/events.h"
 #include "game/events/three_jigsaw_event.h"
+#include "progress/event_progress.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "popups/popup_test.h"

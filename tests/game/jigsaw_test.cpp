@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "data/event_state.h"
+#include "data/packs.h"
 #include "data/play_state.h"
 #include "data/text_handler.h"
 #include "drive/solvers/events.h"
+#include "engine/date_time.h"
 #include "engine/input.h"
 #include "game/event_test.h"
+#include "progress/currency.h"
 
 namespace {
 

@@ -2,8 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "data/packs.h"
 #include "data/store/rewards.h"
 #include "popups/meta_test.h"
+#include "progress/awards.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/settings.h"
+#include "progress/words.h"
 
 namespace popup_test {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/play_state.h"
 #include "data/store/rewards.h"
 #include "data/store/sizes.h"
@@ -15,7 +16,7 @@
 #include "long/plays.h"
 #include "progress/daily_modes.h"
 #include "progress/pack_completion.h"
-#include "progress/player_progress.h"
+#include "progress/puzzle_status.h"
 #include "progress/puzzle_tables.h"
 
 namespace {

@@ -14,11 +14,12 @@
 #include <random>
 #include <thread>
 
+#include "data/packs.h"
 #include "drive/actions.h"
 #include "engine/prefs.h"
 #include "engine/temp_folder.h"
 #include "long/plays.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
 
 namespace {
 

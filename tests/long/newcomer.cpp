@@ -11,9 +11,11 @@
 
 #include "data/pack_state.h"
 #include "data/pack_unlocks.h"
+#include "data/packs.h"
 #include "drive/actions.h"
 #include "drive/launch.h"
 #include "engine/application.h"
+#include "engine/date_time.h"
 #include "engine/temp_folder.h"
 #include "engine/ui/canvas.h"
 #include "frontend/front_end.h"
@@ -23,7 +25,10 @@
 #include "play/grid.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 #include "toolkit/live_controls.h"
 
 namespace {

@@ -7,6 +7,9 @@
 #include "play/info.h"
 #include "play/play_moves.h"
 #include "play/titles.h"
+#include "progress/currency.h"
+#include "progress/event_progress.h"
+#include "progress/words.h"
 
 namespace {
 

@@ -1,9 +1,16 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "game/example.h"
 #include "play/play_moves.h"
+#include "progress/currency.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/settings.h"
+#include "progress/solved_cells.h"
+#include "progress/words.h"
 
 namespace {
 

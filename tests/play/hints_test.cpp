@@ -1,8 +1,15 @@
 #include <algorithm>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "drive/solvers/letter_kinds.h"
+#include "engine/date_time.h"
 #include "play/play_moves.h"
+#include "progress/completion.h"
+#include "progress/currency.h"
+#include "progress/event_progress.h"
+#include "progress/hints.h"
+#include "progress/puzzle_status.h"
 
 namespace {
 

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "engine/prefs.h"
 #include "play/play_moves.h"
 #include "popups/puzzle/quick_start.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
+#include "progress/letter_states.h"
+#include "progress/pack_completion.h"
 #include "progress/pack_record.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 
 namespace {
 

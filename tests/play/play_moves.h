@@ -1,13 +1,14 @@
 // Short runs of taps that the puzzle screen's tests share.
 #pragma once
 
+#include "data/packs.h"
 #include "frontend/front_end.h"
 #include "game_harness/game_test.h"
 #include "play/grid.h"
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
 
 inline void AwaitPopup(Driver& game, Popup::popupid id) {
     game.WaitUntil(

@@ -1,10 +1,22 @@
 #include <utility>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "engine/application.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "game/tutorials.h"
 #include "play/play_moves.h"
+#include "progress/completion.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/hints.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/remote_config.h"
+#include "progress/settings.h"
 #include "toolkit/drawing/sprite.h"
 #include "toolkit/live_controls.h"
 

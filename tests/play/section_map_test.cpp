@@ -1,8 +1,17 @@
 #include "ads/ads.h"
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "engine/files.h"
 #include "game/example.h"
 #include "play/play_moves.h"
+#include "progress/adverts.h"
+#include "progress/completion.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/words.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "data/packs.h"
 #include "engine/render/texture.h"
 #include "play/play_moves.h"
 

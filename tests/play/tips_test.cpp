@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "data/packs.h"
 #include "data/session_state.h"
 #include "game/example.h"
 #include "game/tutorials.h"
 #include "play/play_moves.h"
+#include "progress/puzzle_status.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/clock.h"
 #include "play/grid.h"
 #include "popups/popup_test.h"
+#include "progress/currency.h"
+#include "progress/diary.h"
 
 namespace daily_test {
 

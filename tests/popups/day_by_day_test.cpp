@@ -4,11 +4,18 @@
 #include <set>
 
 #include "data/config_handler.h"
+#include "data/packs.h"
 #include "data/text_handler.h"
+#include "engine/date_time.h"
 #include "frontend/front_end.h"
 #include "game/local_notifications.h"
 #include "platform/local/record_file.h"
 #include "popups/daily_test.h"
+#include "progress/currency.h"
+#include "progress/diary.h"
+#include "progress/pack_completion.h"
+#include "progress/streak.h"
+#include "progress/time_values.h"
 #include "services/help/support.h"
 
 namespace {

@@ -1,8 +1,14 @@
+#include "progress/diary.h"
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "data/text_handler.h"
+#include "engine/date_time.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "popups/daily_test.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/puzzle_tables.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "frontend/front_end.h"
 #include "game/achievements.h"
 #include "game/example.h"
 #include "play/grid.h"
 #include "play/info.h"
 #include "popups/popup_test.h"
+#include "progress/currency.h"
 
 namespace popup_test {
 namespace {

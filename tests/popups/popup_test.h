@@ -2,9 +2,9 @@
 #pragma once
 
 #include "ads/ads.h"
+#include "data/packs.h"
 #include "game_harness/game_test.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
 
 namespace popup_test {
 

@@ -7,6 +7,11 @@
 #include "game/main.h"
 #include "play/info.h"
 #include "popups/popup_test.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/diary.h"
+#include "progress/hints.h"
+#include "progress/locks.h"
 #include "toolkit/drawing/sprite.h"
 
 namespace popup_test {

@@ -1,11 +1,15 @@
 #include <algorithm>
 
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "game/example.h"
 #include "game/main.h"
 #include "play/grid.h"
 #include "popups/popup_test.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/puzzle_status.h"
 
 namespace popup_test {
 namespace {

@@ -1,8 +1,13 @@
 // The store, its sales and offers, and the pages that hand the screen to adverts.
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "engine/ui/canvas.h"
 #include "game/offer_nudges.h"
 #include "popups/meta_test.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/getters.h"
+#include "progress/offers.h"
 #include "services/more_games/more_games.h"
 
 namespace popup_test {

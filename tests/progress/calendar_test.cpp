@@ -1,5 +1,21 @@
 // Everything that follows the clock: tokens, the streak, the diary, reminders and the featured family.
+#include "data/packs.h"
+#include "engine/date_time.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/family_names.h"
+#include "progress/habits.h"
+#include "progress/hints.h"
+#include "progress/notifications.h"
+#include "progress/offers.h"
 #include "progress/progress_test.h"
+#include "progress/puzzle_of_the_hour.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/saving.h"
+#include "progress/streak.h"
+#include "progress/time_values.h"
 
 namespace {
 

@@ -1,4 +1,20 @@
+#include "data/packs.h"
+#include "progress/adverts.h"
+#include "progress/awards.h"
+#include "progress/completion.h"
+#include "progress/cryptic_clues.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/family_names.h"
+#include "progress/letter_states.h"
+#include "progress/locks.h"
+#include "progress/pack_completion.h"
 #include "progress/progress_test.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/saving.h"
+#include "progress/solved_cells.h"
+#include "progress/words.h"
 
 namespace {
 

@@ -10,13 +10,19 @@
 #include <vector>
 
 #include "data/config_handler.h"
+#include "data/packs.h"
 #include "data/session_state.h"
 #include "data/text_handler.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "engine/prefs.h"
 #include "harness/engine_test.h"
+#include "progress/currency.h"
 #include "progress/listener.h"
+#include "progress/locks.h"
 #include "progress/sample_puzzles.h"
+#include "progress/saving.h"
+#include "progress/services.h"
 
 using namespace PlayerProgress;
 using namespace sample;

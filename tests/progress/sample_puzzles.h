@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "data/packs.h"
 #include "data/play_state.h"
 #include "data/text_data_creator.h"
 #include "engine/date_time.h"
+#include "progress/letter_states.h"
 #include "progress/pack_record.h"
-#include "progress/player_progress.h"
+#include "progress/solved_cells.h"
 
 namespace sample {
 

@@ -1,8 +1,17 @@
 // Coins, the catalogue, sales, gifts and prizes.
 #include "data/data.h"
+#include "data/event_state.h"
+#include "engine/date_time.h"
 #include "engine/files.h"
+#include "progress/awards.h"
+#include "progress/currency.h"
+#include "progress/event_progress.h"
 #include "progress/exchange.h"
+#include "progress/hints.h"
+#include "progress/offers.h"
 #include "progress/progress_test.h"
+#include "progress/remote_config.h"
+#include "progress/saving.h"
 
 namespace {
 

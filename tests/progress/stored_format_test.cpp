@@ -1,5 +1,17 @@
 // Key names and packed values are what existing saves hold, so they are spelt out here.
+#include "data/event_state.h"
+#include "data/packs.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/family_names.h"
+#include "progress/hints.h"
+#include "progress/letter_states.h"
+#include "progress/locks.h"
+#include "progress/pack_completion.h"
 #include "progress/progress_test.h"
+#include "progress/puzzle_tables.h"
+#include "progress/saving.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
+#include <map>
+
 #include "engine/files.h"
 #include "engine/prefs.h"
+#include "platform/local/local_device.h"
 #include "services/analytics/analytics_names.h"
 #include "services/analytics/fa.h"
 #include "services/analytics/frbs_analytics.h"
+#include "services/analytics/frbs_crashlytics.h"
 #include "services/progress_reports.h"
 #include "services/services_test.h"
 #include "support/json_helper.h"
@@ -10,6 +14,8 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -134,6 +140,33 @@ TEST_F(AnalyticsTest, UnreadableJsonReachesTheCrashReportWithTheBuildKeys) {
     EXPECT_EQ(lines[1]["key"], "Application.installMode");
     EXPECT_EQ(lines[lines.size() - 2]["line"], "{oops");
     EXPECT_TRUE(lines.back().contains("nonFatal"));
+}
+
+// The local device as the store installs it, which names the device in the crash report only in a debug
+// build.
+class StoreDevice : public platform::LocalDevice {
+public:
+    platform::InstallMode GetInstallMode() const override { return platform::InstallMode::Store; }
+};
+
+TEST_F(AnalyticsTest, OnlyADebugBuildsCrashReportNamesTheDeviceAndCarriesTheDebugKeys) {
+    platform::Install<platform::Device, StoreDevice>();
+    Launch();
+    FrbsCrashlytics::LogMessage("first line");
+    std::map<std::string, std::string> keys;
+    for (const engine::Json& line : platform::RecordFile("crash_reports").Read()) {
+        if (line.contains("key")) keys[line["key"]] = line["value"];
+    }
+    // The build's configuration, from the build system: Release and its kinds are release builds.
+    if (BRIMVAST_RELEASE_CONFIG) {
+        EXPECT_THAT(keys, UnorderedElementsAre(Pair("Application.installMode", "Store"),
+                                               Pair("Debug.isDebugBuild", "False"), Pair("Store", "")));
+    } else {
+        EXPECT_THAT(keys, UnorderedElementsAre(Pair("SystemInfo.deviceName", testing::Not(IsEmpty())),
+                                               Pair("Application.installMode", "Store"),
+                                               Pair("Debug.isDebugBuild", "True"), Pair("Dev", ""),
+                                               Pair("Store", "")));
+    }
 }
 
 TEST_F(AnalyticsTest, RevenueWaitsForTheConversionAnswerAndCarriesItsNetworksCode) {

@@ -2,7 +2,6 @@
 
 #include "ads/mediation/alm.h"
 #include "engine/prefs.h"
-#include "progress/player_progress.h"
 #include "services/help/hsx.h"
 #include "services/help/hsx_attachment.h"
 #include "services/help/support.h"

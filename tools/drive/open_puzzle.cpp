@@ -1,11 +1,13 @@
 // The short cut into a puzzle, past the start menu, the map and the lock.
+#include "data/packs.h"
 #include "drive/actions.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "play/grid.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/completion.h"
+#include "progress/locks.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "data/store/codewords.h"
 
+#include "data/packs.h"
 #include "data/store/lookup.h"
 #include "data/store/store.h"
-#include "progress/player_progress.h"
+#include "progress/letter_states.h"
 
 namespace TextDataCreator {
 

@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/store/daily_themed.h"
 #include "data/store/daily_words.h"
 #include "data/store/lookup.h"
 #include "data/store/store.h"
-#include "progress/player_progress.h"
+#include "progress/cryptic_clues.h"
 
 namespace TextDataCreator {
 

@@ -3,10 +3,11 @@
 #include <array>
 #include <cctype>
 
+#include "data/packs.h"
 #include "data/store/lookup.h"
 #include "data/store/squares.h"
 #include "data/store/store.h"
-#include "progress/player_progress.h"
+#include "progress/letter_states.h"
 
 namespace TextDataCreator {
 

@@ -1,14 +1,16 @@
 #include "data/store/daily_themed.h"
 
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/play_state.h"
 #include "data/store/lookup.h"
 #include "data/store/squares.h"
 #include "data/store/store.h"
 #include "data/text_utils.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "engine/text.h"
-#include "progress/player_progress.h"
+#include "progress/solved_cells.h"
 
 namespace TextDataCreator {
 

@@ -1,9 +1,10 @@
 #include "data/store/daily_words.h"
 
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/store/lookup.h"
 #include "data/store/store.h"
-#include "progress/player_progress.h"
+#include "progress/daily_modes.h"
 
 namespace TextDataCreator {
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/store/lookup.h"
 #include "data/store/random.h"
 #include "data/store/store.h"
-#include "progress/player_progress.h"
+#include "progress/awards.h"
+#include "progress/currency.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 
 namespace TextDataCreator {
 

@@ -1,9 +1,10 @@
 #include "data/store/word_slides.h"
 
+#include "data/packs.h"
 #include "data/store/lookup.h"
 #include "data/store/squares.h"
 #include "data/store/store.h"
-#include "progress/player_progress.h"
+#include "progress/solved_cells.h"
 
 namespace TextDataCreator {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/packs.h"
 #include "data/text_handler.h"
 #include "engine/clock.h"
 #include "engine/random.h"
@@ -10,7 +11,8 @@
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "play/info.h"
-#include "progress/player_progress.h"
+#include "progress/puzzle_of_the_hour.h"
+#include "progress/remote_config.h"
 
 namespace FrontEnd {
 namespace {

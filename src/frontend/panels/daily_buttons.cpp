@@ -6,7 +6,11 @@
 #include "game/example.h"
 #include "play/grid.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/time_values.h"
 
 namespace FrontEnd {
 namespace {

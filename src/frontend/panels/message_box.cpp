@@ -1,8 +1,12 @@
+#include "data/packs.h"
 #include "data/text_handler.h"
 #include "frontend/family_table.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/puzzle_status.h"
+#include "progress/time_values.h"
 #include "services/help/hsx.h"
 
 namespace FrontEnd {

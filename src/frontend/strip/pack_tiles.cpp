@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "data/pack_unlocks.h"
+#include "data/packs.h"
 #include "data/play_state.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "frontend/front_end.h"
-#include "progress/player_progress.h"
+#include "progress/daily_modes.h"
+#include "progress/pack_completion.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 
 namespace FrontEnd {
 namespace {

@@ -8,7 +8,12 @@
 #include "game/tutorials.h"
 #include "play/grid.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/getters.h"
+#include "progress/hints.h"
+#include "progress/locks.h"
+#include "progress/notifications.h"
+#include "progress/puzzle_status.h"
 
 namespace Tutorials {
 namespace {

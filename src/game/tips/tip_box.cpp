@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/text_handler.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
@@ -11,7 +12,7 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/getters.h"
 
 namespace Tutorials {
 namespace {

@@ -11,7 +11,9 @@
 #include "play/climber/chain.h"
 #include "play/grid.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/event_progress.h"
+#include "progress/words.h"
 
 namespace Grid {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/ads.h"
+#include "data/packs.h"
 #include "data/text_handler.h"
 #include "engine/clock.h"
 #include "game/example.h"
@@ -11,7 +12,9 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
+#include "progress/letter_states.h"
 
 namespace Info {
 namespace {

@@ -5,7 +5,10 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/cryptic_clues.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
+#include "progress/settings.h"
 
 namespace Titles {
 namespace {

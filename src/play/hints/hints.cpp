@@ -1,12 +1,17 @@
 #include "play/hints/hints.h"
 
+#include "data/packs.h"
 #include "data/text_handler.h"
 #include "game/quests.h"
 #include "play/grid.h"
 #include "play/hints/word_hints.h"
 #include "play/info.h"
 #include "play/titles.h"
-#include "progress/player_progress.h"
+#include "progress/cryptic_clues.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
+#include "progress/saving.h"
+#include "progress/solved_cells.h"
 
 namespace Titles {
 namespace {

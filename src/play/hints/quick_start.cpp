@@ -1,7 +1,10 @@
 #include "play/hints/quick_start.h"
 
+#include "data/packs.h"
 #include "play/grid.h"
-#include "progress/player_progress.h"
+#include "progress/hints.h"
+#include "progress/letter_states.h"
+#include "progress/solved_cells.h"
 
 namespace Grid {
 namespace {

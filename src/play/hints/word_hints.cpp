@@ -6,7 +6,8 @@
 #include "data/text_data_creator.h"
 #include "play/grid.h"
 #include "play/titles.h"
-#include "progress/player_progress.h"
+#include "progress/event_progress.h"
+#include "progress/solved_cells.h"
 
 namespace Titles {
 namespace {

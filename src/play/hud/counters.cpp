@@ -8,7 +8,9 @@
 #include "play/grid.h"
 #include "play/info.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/time_values.h"
+#include "progress/words.h"
 
 namespace Info {
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/offerwall/tj.h"
+#include "data/packs.h"
 #include "engine/clock.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
@@ -10,7 +11,9 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/streak.h"
 
 namespace Info {
 namespace {

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "data/text_handler.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "frontend/front_end.h"
 #include "game/events/three_jigsaw_event.h"
 #include "game/jigsaw/jigsaw.h"
 #include "play/grid.h"
 #include "play/info.h"
 #include "play/titles.h"
-#include "progress/player_progress.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/habits.h"
+#include "progress/pack_completion.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/saving.h"
 
 namespace Grid {
 namespace {

@@ -12,7 +12,8 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/settings.h"
 
 namespace Info {
 namespace {

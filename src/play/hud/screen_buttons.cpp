@@ -11,7 +11,8 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/settings.h"
 #include "services/more_games/more_games.h"
 
 namespace Grid {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <ranges>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "game/sfx.h"
 #include "play/grid.h"
 #include "play/info.h"
 #include "play/titles.h"
-#include "progress/player_progress.h"
+#include "progress/letter_states.h"
+#include "progress/puzzle_tables.h"
+#include "progress/solved_cells.h"
 
 namespace {
 

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <ranges>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "game/example.h"
 #include "game/sfx.h"
 #include "play/grid.h"
 #include "play/titles.h"
+#include "progress/letter_states.h"
 #include "progress/pack_record.h"
-#include "progress/player_progress.h"
+#include "progress/solved_cells.h"
 
 namespace {
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "game/example.h"
 #include "game/sfx.h"
 #include "play/grid.h"
 #include "play/info.h"
 #include "play/titles.h"
+#include "progress/letter_states.h"
 #include "progress/pack_record.h"
-#include "progress/player_progress.h"
 
 namespace {
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "frontend/front_end.h"
 #include "play/grid.h"
 #include "play/info.h"
-#include "progress/player_progress.h"
+#include "progress/letter_states.h"
+#include "progress/puzzle_tables.h"
+#include "progress/solved_cells.h"
+#include "progress/words.h"
 
 namespace Grid {
 namespace {

@@ -3,12 +3,18 @@
 #include <cmath>
 
 #include "data/config_handler.h"
+#include "data/packs.h"
 #include "engine/clock.h"
 #include "frontend/front_end.h"
 #include "play/grid.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/getters.h"
+#include "progress/locks.h"
+#include "progress/pack_completion.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/settings.h"
 
 namespace Grid {
 namespace {

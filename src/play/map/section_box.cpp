@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "data/text_handler.h"
 #include "engine/clock.h"
@@ -12,7 +13,17 @@
 #include "play/info.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/completion.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/hints.h"
+#include "progress/letter_states.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/remote_config.h"
+#include "progress/saving.h"
+#include "progress/words.h"
 
 namespace Titles {
 namespace {

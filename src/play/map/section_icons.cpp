@@ -1,10 +1,16 @@
 // What the map says about its sections: their pictures, the one pointed out, and the prize.
 #include "ads/ads.h"
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "engine/clock.h"
 #include "frontend/front_end.h"
 #include "play/grid.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
 
 namespace Grid {
 namespace {

@@ -3,6 +3,7 @@
 #include "ads/ads.h"
 #include "ads/chart_boost_assistant.h"
 #include "ads/mediation/alm.h"
+#include "data/packs.h"
 #include "engine/clock.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
@@ -10,7 +11,15 @@
 #include "play/grid.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/completion.h"
+#include "progress/hints.h"
+#include "progress/letter_states.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/solved_cells.h"
+#include "progress/streak.h"
 
 namespace Grid {
 namespace {

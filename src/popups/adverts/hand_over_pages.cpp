@@ -6,7 +6,7 @@
 #include "play/grid.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
 #include "services/more_games/more_games.h"
 
 namespace Popup {

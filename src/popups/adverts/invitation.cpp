@@ -2,7 +2,7 @@
 #include "play/info.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/offers.h"
 
 namespace Popup {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/android_review.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/settings.h"
 
 namespace Popup {
 namespace {

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "data/packs.h"
 #include "game/example.h"
 #include "game/music.h"
 #include "game/tutorials.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/offers.h"
+#include "progress/pack_completion.h"
+#include "progress/saving.h"
 #include "services/help/support.h"
 
 namespace Popup {

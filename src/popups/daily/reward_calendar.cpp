@@ -11,7 +11,10 @@
 #include "play/grid.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/notifications.h"
+#include "progress/streak.h"
 
 namespace Popup {
 namespace {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "engine/clock.h"
 #include "frontend/front_end.h"
@@ -7,7 +8,13 @@
 #include "game/sfx.h"
 #include "play/hints/quick_start.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/locks.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/remote_config.h"
 
 namespace Popup {
 namespace {

@@ -11,7 +11,8 @@
 #include "play/grid.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/event_progress.h"
 
 namespace Popup {
 namespace {

@@ -1,3 +1,4 @@
+#include "progress/adverts.h"
 #include "ads/ads.h"
 #include "ads/max_mrec.h"
 #include "ads/mediation/alm.h"
@@ -6,7 +7,8 @@
 #include "game/main.h"
 #include "play/grid.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
 
 namespace Popup {
 

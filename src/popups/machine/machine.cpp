@@ -8,7 +8,7 @@
 #include "play/grid.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/offers.h"
 #include "services/help/hsx.h"
 
 namespace Popup {

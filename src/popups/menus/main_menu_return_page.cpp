@@ -1,9 +1,11 @@
 // Asks before leaving a puzzle for the start menu.
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "game/jigsaw/jigsaw.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/completion.h"
 
 namespace Popup {
 namespace {

@@ -4,7 +4,7 @@
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
 #include "progress/exchange.h"
-#include "progress/player_progress.h"
+#include "progress/offers.h"
 
 namespace Popup {
 namespace {

@@ -7,7 +7,8 @@
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
 #include "progress/exchange.h"
-#include "progress/player_progress.h"
+#include "progress/offers.h"
+#include "progress/time_values.h"
 
 namespace Popup {
 namespace {

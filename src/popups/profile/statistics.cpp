@@ -7,7 +7,12 @@
 #include "game/quests.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/awards.h"
+#include "progress/daily_modes.h"
+#include "progress/puzzle_status.h"
+#include "progress/streak.h"
+#include "progress/time_values.h"
+#include "progress/words.h"
 
 namespace Popup {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/example.h"
 #include "game/sfx.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/awards.h"
 
 namespace Popup {
 namespace {

@@ -7,7 +7,9 @@
 #include "game/sfx.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/awards.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
 
 namespace Popup {
 namespace {

@@ -5,7 +5,8 @@
 #include "play/titles.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
 
 namespace Popup {
 namespace {

@@ -1,10 +1,12 @@
 #include "ads/ads.h"
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "game/example.h"
 #include "play/grid.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/hints.h"
 
 namespace Popup {
 namespace {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/play_state.h"
 #include "data/text_data_creator.h"
 #include "game/sfx.h"
@@ -9,7 +10,8 @@
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
 #include "popups/puzzle/result_cup.h"
-#include "progress/player_progress.h"
+#include "progress/daily_modes.h"
+#include "progress/puzzle_status.h"
 
 namespace Popup {
 namespace {

@@ -3,12 +3,20 @@
 #include "data/build_identity.h"
 #include "data/config_handler.h"
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "game/example.h"
 #include "game/local_notifications.h"
 #include "play/titles.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/diary.h"
+#include "progress/habits.h"
+#include "progress/notifications.h"
+#include "progress/puzzle_of_the_hour.h"
+#include "progress/puzzle_status.h"
+#include "progress/streak.h"
 
 namespace Popup {
 namespace {

@@ -8,7 +8,9 @@
 #include "play/titles.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/locks.h"
+#include "progress/time_values.h"
 
 namespace Popup {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/sfx.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/awards.h"
 
 namespace Popup {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/sfx.h"
 #include "play/info.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
 
 namespace Popup {
 namespace {

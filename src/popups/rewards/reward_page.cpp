@@ -5,6 +5,7 @@
 
 #include "ads/ads.h"
 #include "data/pack_state.h"
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "engine/clock.h"
 #include "game/jigsaw/jigsaw.h"
@@ -13,7 +14,9 @@
 #include "play/grid.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
+#include "progress/puzzle_status.h"
 
 namespace Popup {
 namespace {

@@ -5,7 +5,7 @@
 #include "frontend/front_end.h"
 #include "game/tutorials.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
 
 namespace Popup {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/example.h"
 #include "game/music.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/settings.h"
 
 namespace Popup {
 namespace {

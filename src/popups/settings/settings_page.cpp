@@ -1,7 +1,8 @@
 #include "game/example.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
-#include "progress/player_progress.h"
+#include "progress/getters.h"
+#include "progress/settings.h"
 #include "services/privacy/privacy_flow.h"
 #include "toolkit/touch/custom_input.h"
 

@@ -10,8 +10,8 @@
 #include "game/example.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
+#include "progress/adverts.h"
 #include "progress/exchange.h"
-#include "progress/player_progress.h"
 #include "services/privacy/privacy_flow.h"
 #include "toolkit/touch/custom_input.h"
 

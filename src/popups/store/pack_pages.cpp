@@ -8,7 +8,8 @@
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
 #include "popups/store/shelf.h"
-#include "progress/player_progress.h"
+#include "progress/adverts.h"
+#include "progress/remote_config.h"
 
 namespace Popup {
 namespace {

@@ -2,8 +2,9 @@
 #include "game/example.h"
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
+#include "progress/adverts.h"
+#include "progress/currency.h"
 #include "progress/exchange.h"
-#include "progress/player_progress.h"
 
 namespace Popup {
 namespace {

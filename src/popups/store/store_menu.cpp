@@ -10,7 +10,9 @@
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
 #include "popups/store/shelf.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/settings.h"
+#include "progress/time_values.h"
 
 namespace Popup {
 namespace {

@@ -10,7 +10,9 @@
 #include "popups/machine/pages.h"
 #include "popups/popup.h"
 #include "popups/streak/count_roll.h"
-#include "progress/player_progress.h"
+#include "progress/currency.h"
+#include "progress/streak.h"
+#include "progress/time_values.h"
 
 namespace Popup {
 namespace {

@@ -2,13 +2,31 @@
 
 #include <limits>
 
+#include "data/event_state.h"
+#include "data/packs.h"
 #include "data/session_state.h"
 #include "data/store/store.h"
 #include "engine/prefs.h"
+#include "progress/adverts.h"
+#include "progress/awards.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/event_progress.h"
+#include "progress/habits.h"
+#include "progress/hints.h"
+#include "progress/notifications.h"
+#include "progress/offers.h"
 #include "progress/pack_record.h"
-#include "progress/player_progress.h"
+#include "progress/puzzle_of_the_hour.h"
+#include "progress/remote_config.h"
+#include "progress/saving.h"
+#include "progress/settings.h"
 #include "progress/storage/pack_keys.h"
 #include "progress/storage/packing.h"
+#include "progress/streak.h"
+#include "progress/time_values.h"
+#include "progress/words.h"
 
 namespace PlayerProgress {
 

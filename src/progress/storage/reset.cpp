@@ -3,10 +3,29 @@
 #include <algorithm>
 
 #include "data/config_handler.h"
+#include "data/event_state.h"
+#include "data/packs.h"
 #include "data/store/squares.h"
+#include "progress/adverts.h"
+#include "progress/awards.h"
+#include "progress/cryptic_clues.h"
+#include "progress/currency.h"
+#include "progress/daily_modes.h"
+#include "progress/diary.h"
+#include "progress/event_progress.h"
+#include "progress/hints.h"
+#include "progress/letter_states.h"
+#include "progress/locks.h"
+#include "progress/offers.h"
 #include "progress/pack_record.h"
-#include "progress/player_progress.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/remote_config.h"
+#include "progress/settings.h"
 #include "progress/storage/plain_keys.h"
+#include "progress/streak.h"
+#include "progress/time_values.h"
+#include "progress/words.h"
 
 namespace PlayerProgress {
 

@@ -3,6 +3,8 @@
 #include "engine/text.h"
 #include "services/analytics/analytics_names.h"
 
+const DevLogger FA::DL{"FA->Firebase", [](auto, auto) { return Instance && Instance->logging; }};
+
 void FA::OnCreate() {
     Module::OnCreate();
     if (!google.disabled) settings = &google;

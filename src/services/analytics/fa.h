@@ -46,8 +46,8 @@ protected:
 private:
     bool DoNothing() const { return !settings || settings->disabled || settings->appId.empty(); }
 
-    static inline const DevLogger DL{"FA->Firebase",
-                                     [](auto, auto) { return Instance && Instance->logging; }};
+    // Defined out of line: its filter reads a field of FA, which is not yet complete inside the class.
+    static const DevLogger DL;
     const Settings* settings = nullptr;
     platform::AnalyticsParameters eventParameters;
 };

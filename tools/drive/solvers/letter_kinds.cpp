@@ -1,11 +1,15 @@
 #include "drive/solvers/letter_kinds.h"
 
+#include "data/packs.h"
 #include "data/text_data_creator.h"
 #include "drive/solvers/solvers.h"
 #include "play/grid.h"
 #include "play/titles.h"
+#include "progress/letter_states.h"
 #include "progress/pack_record.h"
-#include "progress/player_progress.h"
+#include "progress/puzzle_status.h"
+#include "progress/puzzle_tables.h"
+#include "progress/solved_cells.h"
 
 namespace {
 
