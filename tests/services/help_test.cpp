@@ -2,6 +2,7 @@
 
 #include "ads/mediation/alm.h"
 #include "engine/prefs.h"
+#include "progress/currency.h"
 #include "services/help/hsx.h"
 #include "services/help/hsx_attachment.h"
 #include "services/help/support.h"
