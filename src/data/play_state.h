@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/packs.h"
+#include "data/store/sizes.h"
 
 // Replaying a completed crossword against the clock.
 enum class ReplayStatus { Off = 0, Requested = 1, Playing = 2, Finished = 3 };
@@ -22,11 +23,11 @@ struct PlayState {
     bool suppressmedalanimation = true;
     bool awardrainbow = false;
 
-    std::array<bool, 75> cryptogramletteriswrong{};
+    std::array<bool, TextDataCreator::quoteCells> cryptogramletteriswrong{};
 
     ReplayStatus TTStatus = ReplayStatus::Off;
     // The replay's own solved state of each square of the window.
-    std::array<int, 169> tempSolvedStatus{};
+    std::array<int, TextDataCreator::maxSectionSquares> tempSolvedStatus{};
 };
 
 inline PlayState playState;

@@ -116,9 +116,6 @@ namespace application {
 std::string Version() {
     return BRIMVAST_VERSION;
 }
-bool HasFocus() {
-    return status.hasFocus;
-}
 void Quit() {
     status.quitRequested = true;
 }

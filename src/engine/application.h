@@ -73,7 +73,6 @@ void SetInternetReachability(Reachability reachability);
 namespace application {
 
 std::string Version();
-bool HasFocus();
 
 // Ends the program after this frame.
 void Quit();

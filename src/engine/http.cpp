@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/log.h"
@@ -30,11 +31,17 @@ constexpr std::size_t kMaxBodyBytes = 128 << 20;
 std::map<std::string, SchemeHandler> schemes;
 // Requests that are answered without the network, at the next poll.
 std::vector<Transfer*> waiting;
-int networkTransfers = 0;
+// Those on the network, which the multi handle of the live WebSession carries.
+std::vector<Transfer*> sending;
+CURLM* multi = nullptr;
+bool sessionLive = false;
+// The last failure of the multi handle, logged once until it clears.
+CURLMcode failing = CURLM_OK;
 
-CURLM* Multi() {
-    static const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
-    return multi.get();
+void Report(CURLMcode code, std::string_view what) {
+    if (code != CURLM_OK && code != failing)
+        LogError("The network cannot {}: {}", what, curl_multi_strerror(code));
+    failing = code;
 }
 
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
@@ -44,9 +51,11 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
     return count;
 }
 
+void Finish(Transfer& transfer, Result result, std::string error = {});
+
 void Send(Transfer& transfer) {
-    CURLM* multi = Multi();
     CURL* easy = transfer.easy = curl_easy_init();
+    if (!easy) return waiting.push_back(&transfer);
     curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
@@ -67,19 +76,20 @@ void Send(Transfer& transfer) {
         transfer.headers = curl_slist_append(nullptr, ("Content-Type: " + type).c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     }
-    curl_multi_add_handle(multi, easy);
-    ++networkTransfers;
+    sending.push_back(&transfer);
+    if (const CURLMcode code = curl_multi_add_handle(multi, easy); code != CURLM_OK)
+        Finish(transfer, Result::ConnectionError, curl_multi_strerror(code));
 }
 
-void Finish(Transfer& transfer, Result result, std::string error = {}) {
+void Finish(Transfer& transfer, Result result, std::string error) {
     transfer.result = result;
     transfer.error = std::move(error);
     std::erase(waiting, &transfer);
     if (!transfer.easy) return;
-    curl_multi_remove_handle(Multi(), transfer.easy);
+    std::erase(sending, &transfer);
+    curl_multi_remove_handle(multi, transfer.easy);
     curl_easy_cleanup(std::exchange(transfer.easy, nullptr));
-    curl_slist_free_all(transfer.headers);
-    --networkTransfers;
+    curl_slist_free_all(std::exchange(transfer.headers, nullptr));
 }
 
 void FinishWithStatus(Transfer& transfer, int status) {
@@ -114,7 +124,7 @@ void AnswerLocally(Transfer& transfer) {
 
 WebRequest::WebRequest(std::string url, WebOptions options)
     : transfer_(std::make_unique<Transfer>(Transfer{.url = std::move(url), .options = std::move(options)})) {
-    if (transfer_->url.starts_with("http://") || transfer_->url.starts_with("https://")) {
+    if (multi && (transfer_->url.starts_with("http://") || transfer_->url.starts_with("https://"))) {
         Send(*transfer_);
     } else {
         waiting.push_back(transfer_.get());
@@ -165,14 +175,33 @@ void ServeScheme(const std::string& scheme, SchemeHandler handler) {
 
 void PollWebRequests(int waitMilliseconds) {
     while (!waiting.empty()) AnswerLocally(*waiting.front());
-    if (networkTransfers == 0) return;
+    if (sending.empty()) return;
 
     int count = 0;
-    if (waitMilliseconds > 0) curl_multi_poll(Multi(), nullptr, 0, waitMilliseconds, nullptr);
-    curl_multi_perform(Multi(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+    if (waitMilliseconds > 0) Report(curl_multi_poll(multi, nullptr, 0, waitMilliseconds, nullptr), "wait");
+    Report(curl_multi_perform(multi, &count), "advance its transfers");
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
         if (message->msg == CURLMSG_DONE) FinishFromNetwork(message->easy_handle, message->data.result);
     }
+}
+
+WebSession::WebSession() {
+    if (std::exchange(sessionLive, true)) throw std::logic_error("a second WebSession");
+    if (const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+        LogError("The network cannot start: {}", curl_easy_strerror(code));
+        return;
+    }
+    started_ = true;
+    multi = curl_multi_init();
+    if (!multi) LogError("The network cannot start: curl_multi_init failed");
+}
+
+WebSession::~WebSession() {
+    while (!sending.empty()) Finish(*sending.front(), Result::ConnectionError, "Request aborted");
+    if (multi) Report(curl_multi_cleanup(std::exchange(multi, nullptr)), "end");
+    failing = CURLM_OK;
+    if (started_) curl_global_cleanup();
+    sessionLive = false;
 }
 
 }  // namespace engine

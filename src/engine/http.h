@@ -55,4 +55,19 @@ void ServeScheme(const std::string& scheme, SchemeHandler handler);
 // Advances all requests, waiting at most the given time for the network. The frame loop calls it.
 void PollWebRequests(int waitMilliseconds);
 
+// The network's process-wide state: curl's global setup and the handle that carries every transfer. The
+// runtime holds one for its whole life, made before any other thread starts and before the first request.
+// Without one, an http or https request fails at the next poll. Ending it first ends every request still
+// under way, so that a request destroyed afterwards touches nothing of curl's. One exists at a time.
+class WebSession {
+public:
+    WebSession();
+    WebSession(const WebSession&) = delete;
+    WebSession& operator=(const WebSession&) = delete;
+    ~WebSession();
+
+private:
+    bool started_ = false;
+};
+
 }  // namespace engine

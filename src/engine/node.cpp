@@ -137,10 +137,6 @@ void Node::SetPosition(Vec3 position) {
     SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
 }
 
-void Node::SetRotation(Rotation rotation) {
-    SetLocalRotation(parent_ ? parent_->rotation().inverse() * rotation : rotation);
-}
-
 Vec3 Node::ToWorld(Vec3 localPoint) const {
     const Transform& placed = world();
     return placed.position + placed.rotation * (placed.scale * localPoint);

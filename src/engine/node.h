@@ -63,7 +63,6 @@ public:
     Rotation rotation() const { return world().rotation; }
     Vec3 scale() const { return world().scale; }
     void SetPosition(Vec3 position);
-    void SetRotation(Rotation rotation);
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }

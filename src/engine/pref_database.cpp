@@ -31,6 +31,19 @@ PrefValue ValueAt(sqlite3_stmt* row, int column) {
     }
 }
 
+// Only a file that SQLite finds damaged, or that is no database at all, is Damaged. Any other error, such as
+// a lock held by another program or a file made by a later SQLite, says nothing about the saved game.
+DatabaseError::Kind KindOf(int result) {
+    switch (result & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return DatabaseError::Kind::Damaged;
+        case SQLITE_READONLY: return DatabaseError::Kind::ReadOnly;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return DatabaseError::Kind::Denied;
+        default: return DatabaseError::Kind::Failed;
+    }
+}
+
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path) {
@@ -51,13 +64,14 @@ PrefDatabase::PrefDatabase(const std::string& path) {
     remove_ = Prepare("DELETE FROM preferences WHERE key = ?");
 }
 
-// A database with tables but none of ours belongs to some other program, and is left as it is. One with no
-// tables at all is new, or was begun by a launch that ended before its first commit.
+// A database with tables but not our one table of keys and values belongs to some other program, and is left
+// as it is. One with no tables at all is new, or was begun by a launch that ended before its first commit.
 void PrefDatabase::RequireOwnTables() {
     const Statement row = Prepare(
-        "SELECT count(*), coalesce(sum(type = 'table' AND name = 'preferences'), 0) FROM sqlite_master");
+        "SELECT (SELECT count(*) FROM sqlite_master), (SELECT group_concat(name, ' ') FROM (SELECT name FROM "
+        "pragma_table_info('preferences') ORDER BY cid))");
     Check(sqlite3_step(row.get()));
-    if (sqlite3_column_int(row.get(), 0) > 0 && sqlite3_column_int(row.get(), 1) == 0)
+    if (sqlite3_column_int(row.get(), 0) > 0 && TextAt(row.get(), 1) != "key value")
         throw DatabaseError("the file is a database of some other kind", DatabaseError::Kind::Damaged);
 }
 
@@ -100,11 +114,8 @@ void PrefDatabase::Sync() {
 
 int PrefDatabase::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    const bool readOnly = (result & 0xFF) == SQLITE_READONLY;
-    throw DatabaseError(sqlite3_errstr(result), damaged    ? DatabaseError::Kind::Damaged
-                                                : readOnly ? DatabaseError::Kind::ReadOnly
-                                                           : DatabaseError::Kind::Failed);
+    const char* message = database_ ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(result);
+    throw DatabaseError(message, KindOf(result));
 }
 
 void PrefDatabase::Execute(const char* sql) {

@@ -17,8 +17,8 @@ namespace engine {
 using PrefValue = std::variant<std::monostate, int, std::string>;
 
 struct DatabaseError : std::runtime_error {
-    // Damaged covers a file that is not a database of ours at all.
-    enum class Kind { Failed, Damaged, ReadOnly };
+    // Damaged covers a file that is not a database of ours at all; Denied a file that may not be opened.
+    enum class Kind { Failed, Damaged, ReadOnly, Denied };
     DatabaseError(const std::string& message, Kind what) : runtime_error(message), kind(what) {}
     Kind kind = Kind::Failed;
 };

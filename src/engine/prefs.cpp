@@ -113,7 +113,9 @@ std::optional<std::string> Refusal(const DatabaseError& failure, const std::stri
                     FolderOf(path));
             }
             return fmt::format("the saved game {} is read-only: allow the game to write to it", path);
-        case DatabaseError::Kind::Failed: break;
+        case DatabaseError::Kind::Failed:
+            return fmt::format("cannot open the saved game {} ({})", path, failure.what());
+        case DatabaseError::Kind::Denied: break;
     }
     return fmt::format("cannot open the saved game {} ({}): allow the game to write to {}", path,
                        failure.what(), FolderOf(path));

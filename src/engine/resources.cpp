@@ -1,5 +1,6 @@
 #include "engine/resources.h"
 
+#include <functional>
 #include <map>
 #include <typeindex>
 #include <vector>
@@ -22,7 +23,7 @@ std::shared_ptr<T> Load(const std::string& name, const std::function<std::shared
     const std::pair key(name, std::type_index(typeid(T)));
     if (const auto entry = loaded.find(key); entry != loaded.end())
         return std::static_pointer_cast<T>(entry->second);
-    std::shared_ptr<T> asset = fromFile ? fromFile() : nullptr;
+    std::shared_ptr<T> asset = fromFile();
     if (asset) loaded.emplace(key, asset);
     return asset;
 }
@@ -64,10 +65,6 @@ std::shared_ptr<AudioClip> LoadAudio(const std::string& name) {
         const std::string path = FindFile(name, {".wav", ".ogg"});
         return path.empty() ? nullptr : std::make_shared<AudioClip>(name.substr(name.rfind('/') + 1), path);
     });
-}
-
-std::shared_ptr<NodeTemplate> LoadTemplate(const std::string& name) {
-    return Load<NodeTemplate>(name, nullptr);
 }
 
 void Register(std::shared_ptr<Asset> asset) {

@@ -1,13 +1,10 @@
 // Named, typed assets. Each is loaded once and shared.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
-
-class Node;
 
 class Asset {
 public:
@@ -27,13 +24,6 @@ struct TextAsset : Asset {
     std::string text;
 };
 
-// A recipe for a ready-made tree of nodes.
-struct NodeTemplate : Asset {
-    NodeTemplate(std::string name, std::function<Node&()> build)
-        : Asset(std::move(name)), Instantiate(std::move(build)) {}
-    std::function<Node&()> Instantiate;
-};
-
 class Texture;
 struct Material;
 class AudioClip;
@@ -50,7 +40,6 @@ std::shared_ptr<Texture> LoadTexture(const std::string& name);
 std::shared_ptr<Material> LoadMaterial(const std::string& name);
 // NAME.wav or NAME.ogg. The clip's own name is the last part of the path.
 std::shared_ptr<AudioClip> LoadAudio(const std::string& name);
-std::shared_ptr<NodeTemplate> LoadTemplate(const std::string& name);
 
 // Makes an asset loadable under its name for the rest of the run.
 void Register(std::shared_ptr<Asset> asset);

@@ -56,6 +56,8 @@ void UsePersistentFolder(const std::string& folder) {
 }  // namespace
 
 struct Runtime::State {
+    // First, so that it is made before any thread starts and ends after everything else.
+    WebSession web;
     Display display = Display::None;
     std::optional<Window> window;
     std::optional<Renderer> renderer;

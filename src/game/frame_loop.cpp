@@ -74,18 +74,10 @@ void StartReplay() {
     Info::UpDateProgressText();
 }
 
+// The section's shape is the one that play draws and fills, so that a replay can always be finished.
 bool IsReplaySolved() {
-    const bool themed = packState.puzzleplaying == Packs::DTC;
-    const int side = themed || AnyTower() || AnyCryptic() ? 13 : 11;
-    const int sectionsPerRow = themed ? 50 : AnyTower() ? 9 : AnyCryptic() || AnyNewDailyDiamond() ? 10 : 19;
-    const int column = themed ? playState.validGrids[0] % 50 : engine::ToInt(playState.gridX) / 11;
-    const int row = themed ? playState.validGrids[0] / 50 : engine::ToInt(playState.gridY) / 11;
-
-    const int stride = side * sectionsPerRow;
-    const int first = (column + row * stride) * side;
-    for (int square = 0; square < side * side; ++square) {
-        if (PlayerProgress::GetSolvedGridStatus(first + square / side * stride + square % side) != 1)
-            return false;
+    for (int square = 0; square < Grid::ActiveGeometry().squareCount(); ++square) {
+        if (PlayerProgress::GetSolvedGridStatus(Grid::CellOf(square)) != 1) return false;
     }
     return true;
 }

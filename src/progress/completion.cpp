@@ -85,9 +85,9 @@ void BeatSinglePuzzle(Packs pack) {
     const ActivePackScope active(pack);
     CompletePuzzle(*pnum, pack);
     replayingpuzzle = false;
-    whichgridtosave = *pnum;
+    MarkPuzzleToSave(pack, *pnum);
     *record->saveLocked = true;
-    SetNeedToSave(SAVE_JUSTONEPUZZLE | SAVE_LOCKED);
+    SetNeedToSave(SAVE_LOCKED);
     SaveProgress();
 }
 

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/store/sizes.h"
+
 namespace PlayerProgress {
 
 inline constexpr int StatusNotStarted = 0;
@@ -38,7 +40,7 @@ inline constexpr int WordSlideBoardSquares = 8 * 8;
 // Entries that one puzzle takes in its family's letter table.
 inline constexpr int CodewordNumbers = 26;
 inline constexpr int WordSlideSlots = WordSlideSide * WordSlideSide;
-inline constexpr int QuoteCells = 15 * 5;
+inline constexpr int QuoteCells = TextDataCreator::quoteCells;
 inline constexpr int SevenWordsWords = 7;
 
 template <std::size_t Count>

@@ -9,6 +9,10 @@
 // SwitchOnAFEvents, DeleteUnusedKeys, recalculatenumwordsfoundperpuzzle.
 #pragma once
 
+#include <vector>
+
+#include "data/packs.h"
+
 namespace PlayerProgress {
 
 // The groups of keys, as bits of NeedtoSave.
@@ -27,8 +31,15 @@ inline constexpr int SAVEEVERYTHING = 0xFFFF;
 
 inline int NeedtoSave = NOSAVENEEDED;
 inline bool forceprefssave = false;
-// The one puzzle of the active pack that SAVE_JUSTONEPUZZLE writes.
-inline int whichgridtosave = 0;
+// A puzzle that SAVE_JUSTONEPUZZLE writes, with the pack it was marked in.
+struct MarkedPuzzle {
+    Packs pack = Packs::NONE;
+    int puzzle = 0;
+    bool operator==(const MarkedPuzzle&) const = default;
+};
+// The puzzles marked since the last save, each once. They keep their packs, so that a switch of pack before
+// the frame ends loses none of them.
+inline std::vector<MarkedPuzzle> whichgridtosave;
 // While set, the current puzzle is not saved. Whatever launches a pack or mode must clear it.
 inline bool replayingpuzzle = false;
 // Asks the controller to lay the screen out again.
@@ -50,6 +61,8 @@ inline void StoreSetting(int& field, int value) {
 void ForcePrefsSave();
 void SetAllSaveLockedFlags(bool flag);
 void SetToSaveEverything();
+// Marks a puzzle of a pack for the next SaveProgress. Nothing is marked during a replay.
+void MarkPuzzleToSave(Packs pack, int puzzle);
 // Marks the puzzle on screen for saving, without the completion checks of SaveAnIndividualPuzzle.
 void MarkNeedToSaveJustOnePuzzle();
 

@@ -104,8 +104,7 @@ void SetSolvedGridStatus(int place, int value, int column, int row, int screenWi
 }
 
 void SaveAnIndividualPuzzle(int x, int y) {
-    whichgridtosave = PuzzleAt(x, y);
-    SetNeedToSave(SAVE_JUSTONEPUZZLE);
+    MarkPuzzleToSave(packState.puzzleplaying, PuzzleAt(x, y));
 
     if (packState.puzzleplaying == Packs::OLDDAILYDIAMOND) {
         if (!JustCompleted()) return;

@@ -10,9 +10,11 @@
 #include "engine/clock.h"
 #include "engine/node.h"
 #include "engine/settings.h"
+#include "engine/subscriptions.h"
 #include "harness/standard_ui_test.h"
 #include "platform/local/install.h"
 #include "platform/local/local_ad_mediation.h"
+#include "progress/saving.h"
 
 // The local mediation, which also notes what it is asked.
 struct WatchedMediation : platform::LocalAdMediation {
@@ -53,7 +55,11 @@ struct WatchedMediation : platform::LocalAdMediation {
 
 class AdsTest : public StandardUiTest {
 protected:
-    AdsTest() { InstallServices(); }
+    // The player starts new in each test, whatever the one before it won or switched off.
+    AdsTest() {
+        PlayerProgress::InitialisePlayerProgress();
+        InstallServices();
+    }
 
     void InstallServices() {
         platform::InstallLocalServices();
@@ -78,4 +84,6 @@ protected:
     }
 
     WatchedMediation* sdk = nullptr;
+    // The advertising events are static: what a test hears through them must end with it.
+    engine::Subscriptions subscriptions;
 };

@@ -25,7 +25,7 @@ TEST_F(Mediation, ARetryAfterAFailedStartSetsEverythingUpOnce) {
     EXPECT_TRUE(sdk->loadTimes.empty());
 
     int loads = 0;
-    ALM::OnInterstitialAdLoadedEvent.Subscribe([&](const auto&) { ++loads; });
+    subscriptions.Add(ALM::OnInterstitialAdLoadedEvent, [&](const auto&) { ++loads; });
     SetOutcome("adMediation", "initialise", "normal");
     ALM::Instance->Init();
     ALM::Instance->Init();
@@ -129,7 +129,8 @@ TEST_F(Mediation, EachPaidImpressionIsRecordedOnce) {
     }
 
     std::vector<double> queued;
-    ALM::OnBannerAdRevenuePaidEvent.Subscribe([&](const ALM::AdInfo& ad) { queued.push_back(ad.revenue); });
+    subscriptions.Add(ALM::OnBannerAdRevenuePaidEvent,
+                      [&](const ALM::AdInfo& ad) { queued.push_back(ad.revenue); });
     sdk->Events(AdFormat::Banner).revenuePaid.Raise("stranger", {.revenue = 9});
     Step(2);
     EXPECT_THAT(queued, ElementsAre(mediation.Revenue_Banners()));

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(Offers, NothingConnectsBeforeConsentOrAfterAFailure) {
     int failures = 0;
-    TJ::OnConnectFailureEvent.Subscribe([&] { ++failures; });
+    subscriptions.Add(TJ::OnConnectFailureEvent, [&] { ++failures; });
     SetOutcome("offerwall", "connect", "fail");
     CreateAdvertising();
     Wait(1);
@@ -67,8 +67,8 @@ TEST_F(Offers, CurrencyBecomesTokensOnceWhateverHappensToTheSpend) {
     credit.emplace(give);
     StartAdvertising();
     std::vector<int> balances;
-    TJ::OnCurrencyBalanceReceivedEvent.Subscribe(
-        [&](bool, const std::string&, int amount) { balances.push_back(amount); });
+    subscriptions.Add(TJ::OnCurrencyBalanceReceivedEvent,
+                      [&](bool, const std::string&, int amount) { balances.push_back(amount); });
     PollBalance();
     PollBalance();
     EXPECT_THAT(balances, ElementsAre(3, 0));
@@ -108,7 +108,7 @@ TEST_F(Offers, ARequestIgnoresOtherPlacements) {
 
 TEST_F(Offers, TheOlderSystemWorksOnlyWhenItIsStarted) {
     std::vector<std::string> closed;
-    TJSystem::onPlacementClosed.Subscribe([&](const std::string& name) { closed.push_back(name); });
+    subscriptions.Add(TJSystem::onPlacementClosed, [&](const std::string& name) { closed.push_back(name); });
     StartAdvertising();
     TJSystem& older = *TJManager::system;
     Earn("offer1");

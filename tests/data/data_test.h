@@ -10,14 +10,18 @@
 #include "data/data.h"
 #include "data/pack_state.h"
 #include "data/play_state.h"
+#include "data/store/store.h"
 #include "data/text_data_creator.h"
 #include "engine/files.h"
+#include "harness/data_folder_override.h"
 #include "harness/engine_test.h"
 
 class DataTest : public EngineTest {
 protected:
+    // Each test starts as a new process would, whatever the one before it loaded or switched.
     DataTest() {
-        engine::SetFolders({}, shipped.path());
+        TextDataCreator::Start();
+        Data::useLocalTextFiles = false;
         ListShippedFiles();
     }
 
@@ -61,4 +65,5 @@ private:
     }
 
     engine::TempFolder shipped;
+    const DataFolderOverride dataFolder_{shipped.path()};
 };

@@ -50,3 +50,21 @@ TEST_F(Http, AStalledRequestTimesOutOrCanBeAborted) {
     endless.Abort();
     EXPECT_EQ(endless.result(), Result::ConnectionError);
 }
+
+// The network ends with the runtime: a request still under way then has failed, touches no freed handle when
+// it is destroyed later, and the next runtime's requests are answered.
+TEST_F(Http, ARequestUnderWayWhenTheRuntimeEndsFailsAndOutlivesIt) {
+    server.Stall("/slow");
+    server.Serve("/file", "answer");
+    auto stalled = std::make_unique<WebRequest>(server.Url("/slow"));
+    Step(3);
+    Restart();
+    EXPECT_EQ(stalled->result(), Result::ConnectionError);
+    EXPECT_EQ(stalled->error(), "Request aborted");
+
+    const WebRequest next(server.Url("/file"));
+    EXPECT_EQ(Await(next), Result::Success);
+    EXPECT_EQ(next.body(), "answer");
+    runtime.reset();
+    stalled.reset();
+}

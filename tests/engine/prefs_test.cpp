@@ -207,6 +207,81 @@ TEST(PrefStore, ADatabaseOfAnotherKindIsSetAsideAsItWas) {
     }
 }
 
+// A saved game with one key, changed by `spoil` as a disk or another program might, then opened by a child
+// that is not root. Only damage sets the file aside; any other failure refuses to start and moves nothing.
+TEST(PrefStore, OnlyADamagedStoreIsSetAside) {
+    const auto overwrite = [](std::size_t offset, std::string bytes) {
+        return [=](const std::string& path) {
+            std::string file = ReadFile(path).value();
+            file.replace(offset, bytes.size(), bytes);
+            ReplaceFile(path, file);
+        };
+    };
+    const struct {
+        std::string name;
+        std::function<void(const std::string& path)> spoil;
+        std::string said;  // "%s" stands for the path of the store
+    } cases[] = {
+        {"a page of the table overwritten", overwrite(4096, std::string(4096, '\xFF')), "opened"},
+        {"a table of keys of another shape",
+         [](const std::string& path) {
+             ExecuteOn(path, "DROP TABLE preferences; CREATE TABLE preferences (key TEXT, value, note)");
+         },
+         "opened"},
+        // SQLite reports this as a plain error: the file is sound, but made by a later SQLite.
+        {"a later schema format", overwrite(44, std::string("\0\0\0\x05", 4)),
+         "cannot open the saved game %s (unsupported file format)"},
+        {"the file unreadable",
+         [](const std::string& path) { std::filesystem::permissions(path, std::filesystem::perms::none); },
+         "cannot open the saved game %s (unable to open database file): allow the game to write to %f"},
+    };
+    for (const auto& [name, spoil, said] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const std::string path = folder.path() + "/preferences.sqlite";
+        prefs::Open(folder.path());
+        prefs::SetInt("kept", 1);
+        prefs::Close();
+        spoil(path);
+        const auto before = ReadFile(path);
+
+        std::string expected = said;
+        if (const auto at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, path);
+        if (const auto at = expected.find("%f"); at != std::string::npos)
+            expected.replace(at, 2, folder.path());
+        const std::string opening = WhatOpeningSays(folder.path());
+        if (opening == kCannotDropRoot) GTEST_SKIP() << "root here cannot become another user";
+        EXPECT_EQ(opening, expected);
+        const bool setAside = said == "opened";
+        EXPECT_EQ(std::filesystem::exists(path + ".unreadable-1"), setAside);
+        if (!setAside) {
+            EXPECT_TRUE(ReadFile(path) == before) << "the refused file was changed";
+        }
+    }
+}
+
+TEST(PrefStore, AStoreLockedByAnotherProgramIsRefusedAndLeftInPlace) {
+    const TempFolder folder;
+    const std::string path = folder.path() + "/preferences.sqlite";
+    prefs::Open(folder.path());
+    prefs::SetInt("kept", 1);
+    prefs::Close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    const std::string said = WhatOpeningSays(folder.path());
+    sqlite3_close(other);
+    if (said == kCannotDropRoot) GTEST_SKIP() << "root here cannot become another user";
+    EXPECT_EQ(said, "cannot open the saved game " + path + " (database is locked)");
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-1"));
+    ASSERT_EQ(prefs::Open(folder.path()), prefs::OpenResult::Opened);
+    EXPECT_EQ(prefs::GetInt("kept"), 1);
+    prefs::Close();
+}
+
 TEST(PrefStore, AValueThatNoWriteCouldHaveStoredIsAbsent) {
     const TempFolder folder;
     prefs::Open(folder.path());

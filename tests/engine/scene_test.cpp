@@ -79,7 +79,10 @@ Routine Outer(bool fail) {
     trace += "waited ";
 }
 
-using Scene = EngineTest;
+// What the last test's nodes said as they went down is not this test's.
+struct Scene : EngineTest {
+    Scene() { trace.clear(); }
+};
 
 }  // namespace
 

@@ -316,10 +316,13 @@ TEST_F(QuestTest, ASkipCanBeCancelledOrBought) {
 }
 
 TEST(QuestToast, AFullQueueLosesItsSecondOldestLine) {
+    const auto before = popup.questprogressQueue;
     for (int line = 0; line <= 10; ++line)
         Quests::SetQuestProgressInfoStringForCodewords(std::to_string(line));
     EXPECT_EQ(popup.questprogressQueue,
               (std::array<std::string, 10>{"0", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    // A full queue would hold up the toasts of the games that later tests play.
+    popup.questprogressQueue = before;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "drive/launch.h"
 #include "engine/files.h"
 #include "engine/text.h"
+#include "harness/data_folder_override.h"
 
 namespace fs = std::filesystem;
 
@@ -13,14 +14,12 @@ GameTest::GameTest() {
 }
 
 void GameTest::Play(const std::function<void(Driver&)>& body) {
-    const std::string shipped = engine::DataFolder();
-    engine::SetFolders({}, dataFolder_);
+    const DataFolderOverride data(dataFolder_);
     const auto play = [&](Driver& game) {
         game.AwaitMainScene();
         body(game);
     };
     EXPECT_TRUE(Launch(options, play, [] { return !HasFailure(); })) << "This launch failed; see above.";
-    engine::SetFolders({}, shipped);
 }
 
 void GameTest::UseSettings(const std::string& json) {

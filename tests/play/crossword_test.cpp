@@ -97,6 +97,19 @@ TEST_P(Crossword, TheArrowsVisitEveryClueOnceInBothDirections) {
     });
 }
 
+// Whatever the kind's shape, solving the section again ends its replay.
+TEST_P(Crossword, AReplayEndsWhenTheSectionIsSolvedAgain) {
+    Play([](Driver& game) {
+        OpenSample(game, GetParam());
+        playState.TTStatus = ReplayStatus::Requested;
+        game.Step(2);
+        ASSERT_EQ(playState.TTStatus, ReplayStatus::Playing);
+        Solve(game);
+        AwaitPopup(game, Popup::popupid::PUZZLE_REPLAY_SECTION_WON);
+        EXPECT_EQ(playState.TTStatus, ReplayStatus::Finished);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, Crossword,
                          ::testing::Values(Packs::RARURIZ1, Packs::DAILYDIAMOND1, Packs::TOWER1,
                                            Packs::BRITISHCRYPTICS1, Packs::DTC),

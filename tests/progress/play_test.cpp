@@ -31,7 +31,7 @@ TEST_F(Play, EachFamilyStartsThenCompletesAndCelebratesOnce) {
         EXPECT_THAT(heard.Take(), ElementsAre("opened 59"));
 
         AnswerAll();
-        EXPECT_EQ(whichgridtosave, 59);
+        EXPECT_THAT(whichgridtosave, Contains(MarkedPuzzle{pack, 59}));
         EXPECT_EQ(LastThemedPuzzleCompleted, 59);
         EXPECT_EQ(SectionsCompletedIn(pack), 1);
         EXPECT_EQ(GetNumberOfSectionsCompleted(), before + 1);
@@ -39,6 +39,25 @@ TEST_F(Play, EachFamilyStartsThenCompletesAndCelebratesOnce) {
         std::erase(heard.calls, "next 10");
         EXPECT_THAT(heard.Take(), ElementsAre("complete", "achievements", "quest 7"));
     }
+}
+
+// A mark keeps its pack, so that neither another mark nor a switch of pack before the save loses squares.
+TEST_F(Play, EveryPuzzleMarkedBeforeTheSaveIsSavedInItsOwnPack) {
+    const std::pair<Packs, int> marked[] = {
+        {Packs::CODEWORDS2, 4}, {Packs::CODEWORDS2, 6}, {Packs::CRYPTOGRAMS2, 5}};
+    std::vector<int> entered;
+    for (const auto& [pack, puzzle] : marked) {
+        Visit(pack, puzzle);
+        AnswerFirst(puzzle);
+        entered.push_back(LettersAssigned(puzzle, pack));
+    }
+    Visit(Packs::WORDSLIDE3, 7);
+    SaveAndReload();
+
+    std::vector<int> saved;
+    for (const auto& [pack, puzzle] : marked) saved.push_back(LettersAssigned(puzzle, pack));
+    EXPECT_THAT(entered, testing::Each(testing::Gt(0)));
+    EXPECT_EQ(saved, entered);
 }
 
 TEST_F(Play, AFullButWrongAnswerIsNotComplete) {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "data/config_handler.h"
+#include "data/pack_state.h"
 #include "data/packs.h"
+#include "data/play_state.h"
 #include "data/session_state.h"
 #include "data/text_handler.h"
 #include "engine/clock.h"
@@ -20,9 +22,12 @@
 #include "progress/currency.h"
 #include "progress/listener.h"
 #include "progress/locks.h"
+#include "progress/notifications.h"
+#include "progress/remote_config.h"
 #include "progress/sample_puzzles.h"
 #include "progress/saving.h"
 #include "progress/services.h"
+#include "progress/words.h"
 
 using namespace PlayerProgress;
 using namespace sample;
@@ -82,7 +87,10 @@ struct Recorder : ProgressListener, ProgressServices {
 
 class ProgressTest : public EngineTest {
 protected:
+    // Each test starts as a new process would, whatever the one before it played.
     ProgressTest() {
+        packState = {};
+        playState = {};
         FillStore();
         Configure("");
         std::string texts = "dayMess\tday, \ndaysMess\tdays, \ndaynocommaMess\tday\ndaysnocommaMess\tdays\n";
@@ -94,7 +102,10 @@ protected:
 
         InitialCoins = 100;
         InitialTokens = 5;
+        timeofFOTDnotice = -1;
+        DecideAorBConsideringSaveState();
         LoadProgress();
+        recalculatenumwordsfoundperpuzzle();
         SetListener(&heard);
         SetServices(&heard);
     }

@@ -192,10 +192,11 @@ TEST_F(AnalyticsTest, RevenueWaitsForTheConversionAnswerAndCarriesItsNetworksCod
 TEST_F(AnalyticsTest, AttributionPassesOnConversionsLinksAndProgress) {
     LaunchAndSettle();
     Texts heard;
-    AF::OnConversionDataSuccessEvent.Subscribe(
-        [&](const auto&, const auto& data) { heard.push_back(data.af_status); });
-    AF::OnDeepLinkEvent.Subscribe(
-        [&](const auto& kind, const auto& data) { heard.push_back(kind + " " + data.at("link")); });
+    subscriptions.Add(AF::OnConversionDataSuccessEvent,
+                      [&](const auto&, const auto& data) { heard.push_back(data.af_status); });
+    subscriptions.Add(AF::OnDeepLinkEvent, [&](const auto& kind, const auto& data) {
+        heard.push_back(kind + " " + data.at("link"));
+    });
     AF::Instance->Init(false, false, true);
     engine::application::ActivateDeepLink("game://a");
     Step(2);

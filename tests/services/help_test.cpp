@@ -34,8 +34,8 @@ protected:
 TEST_F(HelpTest, EveryPuzzleKindHasItsArticleAndSessionsComeInPairs) {
     LaunchAndSettle();
     std::string sessions;
-    HSX::OnSessionBeganEvent.Subscribe([&] { sessions += "("; });
-    HSX::OnSessionEndedEvent.Subscribe([&] { sessions += ")"; });
+    subscriptions.Add(HSX::OnSessionBeganEvent, [&] { sessions += "("; });
+    subscriptions.Add(HSX::OnSessionEndedEvent, [&] { sessions += ")"; });
     for (const std::string id : {"532", "141", "292", "293", "294", "295", "51", "536", "629"}) {
         sessions.clear();
         hsx().ShowSingleFAQ(id);
@@ -88,11 +88,12 @@ TEST_F(HelpTest, EventsFromOtherThreadsArriveOnceAndInOrderOnTheMainThread) {
     constexpr int eventsEach = 300;
     std::map<std::string, int> next;
     int heard = 0;
-    HSX::OnRatingSubmittedEvent.Subscribe([&, main = std::this_thread::get_id()](const auto& rating) {
-        EXPECT_EQ(std::this_thread::get_id(), main);
-        EXPECT_EQ(rating.rating, next[rating.feedback]++);
-        ++heard;
-    });
+    subscriptions.Add(HSX::OnRatingSubmittedEvent,
+                      [&, main = std::this_thread::get_id()](const auto& rating) {
+                          EXPECT_EQ(std::this_thread::get_id(), main);
+                          EXPECT_EQ(rating.rating, next[rating.feedback]++);
+                          ++heard;
+                      });
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < threadCount; ++thread) {
         threads.emplace_back([thread] {
@@ -117,7 +118,8 @@ TEST_F(HelpTest, EventsFromOtherThreadsArriveOnceAndInOrderOnTheMainThread) {
 TEST_F(HelpTest, TheUnreadCountIsAnnouncedOnlyWhenItChanges) {
     LaunchAndSettle();
     std::vector<int> counts;
-    HSX::OnUnreadMessageCountChangedEvent.Subscribe([&] { counts.push_back(hsx().UnreadMessageCount); });
+    subscriptions.Add(HSX::OnUnreadMessageCountChangedEvent,
+                      [&] { counts.push_back(hsx().UnreadMessageCount); });
     for (const int count : {0, 2, 2}) hsx().HandleEvent("receivedUnreadMessageCount", {{"count", count}});
     hsx().HandleEvent(platform::CustomerSupport::SessionEnded, {});
     Step(2);
@@ -175,9 +177,11 @@ protected:
                                      popupUp = true;
                                  },
                              .isShowingGift = [this] { return popupUp; }};
-        HSXAttachment::OnAttachmentEvent.Subscribe(
-            [this](const auto& event) { outcomes.push_back(event.success ? "ok" : event.message); });
+        subscriptions.Add(HSXAttachment::OnAttachmentEvent, [this](const auto& event) {
+            outcomes.push_back(event.success ? "ok" : event.message);
+        });
     }
+    ~GiftTest() override { Support::listener = {}; }
 
     std::string Follow(const std::string& link) {
         outcomes.clear();

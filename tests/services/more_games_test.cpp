@@ -55,7 +55,7 @@ protected:
 
 TEST_F(CrossPromotionTest, TheShippedCatalogueShowsAndCloses) {
     int closed = 0;
-    MoreGames::onClose.Subscribe([&] { ++closed; });
+    subscriptions.Add(MoreGames::onClose, [&] { ++closed; });
     Launch();
     EXPECT_FALSE(MoreGames::Show());
     ASSERT_TRUE(Load());
@@ -118,7 +118,7 @@ TEST_F(CrossPromotionTest, AListWithMoreKeysThanTheLimitIsRefusedAndOneWithinItS
 
 TEST_F(CrossPromotionTest, AFailedLoadIsReportedAndCanBeTriedAgain) {
     int failures = 0;
-    MoreGames::onLoadFailed.Subscribe([&] { ++failures; });
+    subscriptions.Add(MoreGames::onLoadFailed, [&] { ++failures; });
     LaunchOnServer();
     EXPECT_FALSE(Load());
     for (const char* catalogue : {"[[[", "{}", R"({"games": [7, {"gameId": "zevk"}]})"}) {

@@ -8,10 +8,12 @@
 #include "engine/json.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
+#include "engine/subscriptions.h"
 #include "engine/ui/canvas.h"
 #include "harness/loopback_server.h"
 #include "platform/local/install.h"
 #include "platform/local/record_file.h"
+#include "progress/saving.h"
 #include "services/analytics/frbs_remote_config.h"
 #include "services/attribution/af.h"
 #include "services/services.h"
@@ -21,7 +23,11 @@ class ServicesTest : public PanelTest {
 protected:
     using Texts = std::vector<std::string>;
 
-    ServicesTest() { platform::InstallLocalServices(); }
+    // The player starts new in each test, whatever gifts the one before it was given.
+    ServicesTest() {
+        PlayerProgress::InitialisePlayerProgress();
+        platform::InstallLocalServices();
+    }
 
     // Goes through both scenes without waiting for any answer.
     void Launch(const engine::Json& settings = engine::Json::object()) {
@@ -79,4 +85,6 @@ protected:
     }
 
     LoopbackServer server;
+    // The services' events are static: what a test hears through them must end with it.
+    engine::Subscriptions subscriptions;
 };

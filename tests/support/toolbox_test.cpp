@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files.h"
+#include "harness/data_folder_override.h"
 #include "harness/engine_test.h"
 #include "support/crash_hook.h"
 #include "support/file_helper.h"
@@ -53,7 +54,7 @@ TEST_F(ToolboxTest, ABadIndexIsReportedUnderItsLabel) {
 
 TEST_F(ToolboxTest, TheRevisionIsRetriedUntilItReadsAndThenKept) {
     using enum VCSRevision::VCSType;
-    engine::SetFolders({}, folder.path());
+    const DataFolderOverride data(folder.path());
     VCSRevision::initialized = false;
     EXPECT_EQ(VCSRevision::Value(), "<unknown>");
 
@@ -75,6 +76,7 @@ TEST_F(ToolboxTest, TheRevisionIsRetriedUntilItReadsAndThenKept) {
     }
     engine::ReplaceFile(VCSRevision::FilePath(), "svn:1");
     EXPECT_EQ(VCSRevision::Value(), "0123abc");
+    VCSRevision::initialized = false;
 }
 
 TEST_F(ToolboxTest, TheBuildNotesTheRevisionOfItsCheckout) {

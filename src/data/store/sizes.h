@@ -17,6 +17,13 @@ inline constexpr int dtcGridWidth = 650;
 inline constexpr int smallSectionSide = 11;
 inline constexpr int largeSectionSide = 13;
 inline constexpr int wordSlideSide = 8;
+// The most squares that a section's window holds.
+inline constexpr int maxSectionSquares = largeSectionSide * largeSectionSide;
+
+// Quotefalls and cryptograms lay a quotation out on the same board.
+inline constexpr int quoteRows = 5;
+inline constexpr int quoteColumns = 15;
+inline constexpr int quoteCells = quoteRows * quoteColumns;
 
 inline constexpr int alphabetSize = 26;
 inline constexpr int codewordGivenLetters = 3;
@@ -47,7 +54,7 @@ inline constexpr int WSRDSIZE = wordSlideSide * WSNUMPERPACK;
 
 inline constexpr int numquotefallpacks = FamilyInfo(PackFamily::Quotefalls).packCount;
 inline constexpr int QFNUMPERPACK = 100;
-inline constexpr int QFGLSIZE = 75;  // squares of one puzzle
+inline constexpr int QFGLSIZE = quoteCells;  // squares of one puzzle
 
 inline constexpr int numsevenwordspacks = FamilyInfo(PackFamily::SevenWords).packCount;
 inline constexpr int SWNUMPERPACK = 100;
@@ -65,10 +72,6 @@ inline constexpr int maxMissingLetters = 500;
 inline constexpr int maxClimberClues = 8000;
 inline constexpr int trophyCount = 45;
 inline constexpr int questGroupCount = 20;
-
-// Quotefalls and cryptograms lay a quotation out on the same board.
-inline constexpr int quoteRows = 5;
-inline constexpr int quoteColumns = 15;
 
 // An id of another family gives slot 0.
 constexpr int GetRarurizPackMultiplier(Packs pack) {

@@ -32,11 +32,6 @@ void MeshDrawer::SetMaterial(std::shared_ptr<Material> material) {
     MarkChanged();
 }
 
-void MeshDrawer::SetLayer(DrawLayer layer) {
-    layer_ = layer;
-    MarkChanged();
-}
-
 void MeshDrawer::OnEnable() {
     Stage::Get().Add(*this);
 }

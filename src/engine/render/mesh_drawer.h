@@ -42,7 +42,6 @@ public:
     const std::shared_ptr<Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material);
     DrawLayer layer() const { return layer_; }
-    void SetLayer(DrawLayer layer);
 
 protected:
     void OnEnable() override;

@@ -6,16 +6,20 @@
 #include <array>
 
 #include "data/packs.h"
+#include "data/store/sizes.h"
 
 namespace Grid {
 
-inline constexpr int kCryptogramCells = 75;
+inline constexpr int kCryptogramCells = TextDataCreator::quoteCells;
 
+// Each line of letters is followed by its line of numbers.
 constexpr int CryptogramSquareOfCell(int cell) {
-    return cell % 15 + cell / 15 * 30;
+    using TextDataCreator::quoteColumns;
+    return cell % quoteColumns + cell / quoteColumns * 2 * quoteColumns;
 }
 constexpr int CryptogramCellOfSquare(int square) {
-    return square % 15 + square / 30 * 15;
+    using TextDataCreator::quoteColumns;
+    return square % quoteColumns + square / (2 * quoteColumns) * quoteColumns;
 }
 
 struct CryptogramState {

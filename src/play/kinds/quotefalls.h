@@ -3,11 +3,12 @@
 #pragma once
 
 #include "data/packs.h"
+#include "data/store/sizes.h"
 
 namespace Grid {
 
 // The quotation has this many cells, and they start at this square of the window.
-inline constexpr int kQuotefallCells = 75;
+inline constexpr int kQuotefallCells = TextDataCreator::quoteCells;
 
 // When neither is -1, the forced column and row stand in for the touch, and nothing is heard.
 void AttemptToStartAnsweringQuotefalls(float pos_x, float pos_y, float xStep, float yStep, int forcedinxpos,

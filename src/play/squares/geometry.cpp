@@ -1,5 +1,7 @@
 #include "play/squares/geometry.h"
 
+#include <algorithm>
+
 #include "data/store/sizes.h"
 #include "play/grid.h"
 #include "play/titles.h"
@@ -32,6 +34,13 @@ constexpr Geometry kThemedDaily{
     .columns = 13, .rows = 13, .rowWidth = dtcGridWidth, .mapColumns = 50, .poolSize = 14};
 constexpr Geometry kFactOfTheDay{.columns = 11, .rows = 11, .mapColumns = 19};
 constexpr Geometry kMissingLetters{.columns = 13, .rows = 13, .mapColumns = 19, .poolSize = 14};
+
+// A replay keeps its own state of each square of the window.
+constexpr bool FitsTheWindow(const Geometry& shape) {
+    return shape.squareCount() <= kMaxSquares;
+}
+static_assert(std::ranges::all_of(kFamilies, FitsTheWindow) && FitsTheWindow(kThemedDaily) &&
+              FitsTheWindow(kFactOfTheDay) && FitsTheWindow(kMissingLetters));
 
 // The themed daily has no map: only its number says where it lies.
 int SectionAtPosition() {

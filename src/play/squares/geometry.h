@@ -4,11 +4,13 @@
 // the pack's letters, as getLetter and GetSolvedGridStatus take it.
 #pragma once
 
+#include "data/store/sizes.h"
+
 namespace Grid {
 
 // playState's gridX and gridY count this many to a section, whatever the section's size.
 inline constexpr int GRIDTILESIZE = 11;
-inline constexpr int kMaxSquares = 169;
+inline constexpr int kMaxSquares = TextDataCreator::maxSectionSquares;
 inline constexpr int kMaxWordLength = 13;
 inline constexpr int kNoSquare = -1;
 inline constexpr int kNoSection = -1;
@@ -26,7 +28,7 @@ struct Geometry {
     // Answer tiles offered for a word.
     int poolSize = 12;
 
-    int squareCount() const { return columns * rows; }
+    constexpr int squareCount() const { return columns * rows; }
     int ColumnOf(int square) const { return square % columns; }
     int RowOf(int square) const { return square / columns; }
 };

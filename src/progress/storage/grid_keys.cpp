@@ -225,10 +225,6 @@ void SavePuzzleGrid(const PackRecord& record, int pnum) {
         SaveCryptogram(NumberedKey(keys.grid, pnum), record.LettersOf(pnum));
         return;
     }
-    if (record.family == PackFamily::SevenWords) {
-        record.tileMasks[pnum] =
-            Listener().MakeSevenWordsDisabledTilesInteger().value_or(record.tileMasks[pnum]);
-    }
     PuzzleKeys(keys, keys.grid, pnum).Write(PrepareGridBitWise(record, pnum));
     if (!record.marks.empty()) {
         GridIntegers marks{};

@@ -148,6 +148,7 @@ void ResetRunState() {
     LastTrophyFound = -1;
     LastThemedPuzzleCompleted = -1;
     CrypticPaidForSimple.fill(0);
+    whichgridtosave.clear();
     zerostaticnumcompleted();
 }
 

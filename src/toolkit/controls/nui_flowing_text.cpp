@@ -6,8 +6,7 @@
 NuiFlowingText* NuiFlowingText::Create(std::string_view id, NuiControlRenderer* layer, std::string_view text,
                                        Vec2 localPosition, float width, Vec2 scale, Color colour,
                                        float depth) {
-    auto* control = NuiBaseControl::Create<NuiFlowingText>(id, layer, localPosition);
-    control->Init(text, scale, colour, depth);
+    auto* control = CreateText<NuiFlowingText>(id, layer, text, localPosition, scale, colour, depth);
     control->SetWidth(width);
     return control;
 }

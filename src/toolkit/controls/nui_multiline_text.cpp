@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
 #include "engine/text.h"
 #include "toolkit/drawing/nui_control_renderer.h"
 
@@ -24,9 +23,7 @@ Nui::HorizontalAnchor LineAnchor(Nui::Alignment alignment) {
 NuiMultilineText* NuiMultilineText::Create(std::string_view id, NuiControlRenderer* layer,
                                            std::string_view text, Vec2 localPosition, Vec2 scale,
                                            Color colour, float depth) {
-    auto* control = NuiBaseControl::Create<NuiMultilineText>(id, layer, localPosition);
-    control->Init(text, scale, colour, depth);
-    return control;
+    return CreateText<NuiMultilineText>(id, layer, text, localPosition, scale, colour, depth);
 }
 
 NuiMultilineText* NuiMultilineText::Create(std::string_view id, NuiControlRenderer* layer,
@@ -35,20 +32,8 @@ NuiMultilineText* NuiMultilineText::Create(std::string_view id, NuiControlRender
     return Create(id, layer, text, localPosition, Vec2(scale), colour, depth);
 }
 
-void NuiMultilineText::Init(std::string_view text, Vec2 scale, Color colour, float depth) {
-    if (!m_Renderer->fontSheet()) engine::LogError("The text '{}' is on a layer without a font", id());
-    m_Scale = scale;
-    m_Colour = colour;
-    m_Depth = depth;
-    SetText(text);
-    SyncRequired();
-}
-
 void NuiMultilineText::SetText(std::string_view text) {
-    if (m_Text == text) return;
-    m_Text = text;
-    m_TextChanged = true;
-    SyncRequired();
+    if (StoreText(text)) m_TextChanged = true;
 }
 
 float NuiMultilineText::Width() const {

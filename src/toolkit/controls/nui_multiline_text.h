@@ -4,7 +4,7 @@
 
 #include "toolkit/controls/nui_text.h"
 
-class NuiMultilineText : public NuiBaseControl {
+class NuiMultilineText : public NuiTextBase {
 public:
     static NuiMultilineText* Create(std::string_view id, NuiControlRenderer* layer, std::string_view text,
                                     Vec2 localPosition, Vec2 scale, Color colour, float depth);
@@ -27,7 +27,6 @@ public:
     float Width() const;
 
 protected:
-    void Init(std::string_view text, Vec2 scale, Color colour, float depth);
     std::string_view typeName() const override { return "NuiMultilineText"; }
     void Sync() override;
 
@@ -42,5 +41,4 @@ private:
     Nui::Alignment m_Alignment = Nui::Alignment::Centered;
     float m_LineSpacingScale = 1;
     float m_CharacterSpacing = 0;
-    std::string m_Text;
 };

@@ -1,6 +1,5 @@
 #include "toolkit/controls/nui_text.h"
 
-#include "engine/log.h"
 #include "engine/text.h"
 #include "toolkit/drawing/nui_control_renderer.h"
 #include "toolkit/drawing/sprite_batch.h"
@@ -27,9 +26,7 @@ Nui::Quad GlyphQuad(const FontSheet::Char& glyph, Vec2 pen, Vec2 right, Vec2 up,
 
 NuiText* NuiText::Create(std::string_view id, NuiControlRenderer* layer, std::string_view text,
                          Vec2 localPosition, Vec2 scale, Color colour, float depth) {
-    auto* control = NuiBaseControl::Create<NuiText>(id, layer, localPosition);
-    control->Init(text, scale, colour, depth);
-    return control;
+    return CreateText<NuiText>(id, layer, text, localPosition, scale, colour, depth);
 }
 
 NuiText* NuiText::Create(std::string_view id, NuiControlRenderer* layer, Vec2 localPosition,
@@ -37,20 +34,8 @@ NuiText* NuiText::Create(std::string_view id, NuiControlRenderer* layer, Vec2 lo
     return Create(id, layer, text, localPosition, Vec2(scale), colour, depth);
 }
 
-void NuiText::Init(std::string_view text, Vec2 scale, Color colour, float depth) {
-    if (!m_Renderer->fontSheet()) engine::LogError("The text '{}' is on a layer without a font", id());
-    m_Scale = scale;
-    m_Colour = colour;
-    m_Depth = depth;
-    SetText(text);
-    SyncRequired();
-}
-
 void NuiText::SetText(std::string_view text) {
-    if (m_Text == text) return;
-    m_Text = text;
-    m_Units = engine::ToUtf16(m_Text);
-    SyncRequired();
+    if (StoreText(text)) m_Units = engine::ToUtf16(m_Text);
 }
 
 float NuiText::Width() const {

@@ -4,11 +4,11 @@
 // Each UTF-16 unit has a sprite, made when the text is first shown that long and reused from then on.
 #pragma once
 
-#include "toolkit/controls/nui_base_control.h"
+#include "toolkit/controls/nui_text_base.h"
 
 class FontSheet;
 
-class NuiText : public NuiBaseControl {
+class NuiText : public NuiTextBase {
 public:
     static NuiText* Create(std::string_view id, NuiControlRenderer* layer, std::string_view text,
                            Vec2 localPosition, Vec2 scale, Color colour, float depth);
@@ -37,7 +37,6 @@ public:
                                 float spacing);
 
 protected:
-    void Init(std::string_view text, Vec2 scale, Color colour, float depth);
     std::string_view typeName() const override { return "NuiText"; }
     void Sync() override { SyncSprites(); }
     void SyncSprites();
@@ -48,6 +47,5 @@ private:
     static inline float m_GlobalScale = 1;
 
     float m_Spacing = 0;
-    std::string m_Text;
     std::u16string m_Units;
 };

@@ -5,8 +5,7 @@
 NuiTextButton* NuiTextButton::Create(std::string_view id, NuiControlRenderer* layer, Vec2 localPosition,
                                      std::string_view text, Vec2 scale, std::span<const Color> colours,
                                      float depth) {
-    auto* button = NuiBaseControl::Create<NuiTextButton>(id, layer, localPosition);
-    button->Init(text, scale, engine::kWhite, depth);
+    auto* button = CreateText<NuiTextButton>(id, layer, text, localPosition, scale, engine::kWhite, depth);
     if (!colours.empty() && colours.size() <= 3) {
         button->SetUpColour(colours[0]);
         button->SetDownColour(colours[colours.size() > 1 ? 1 : 0]);
