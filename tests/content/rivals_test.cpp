@@ -106,18 +106,13 @@ TEST(Rivals, TheShortListComesFirstAndOnlyAJudgedRivalLeavesIt) {
     EXPECT_THAT(FindAmbiguities(shown, dictionary, Fixture(), judged), IsEmpty());
 }
 
-TEST(Rivals, TheCheckFailsOnAnUnjudgedRivalUnlessItsEntryWaitsOnTheListThatOnlyShrinks) {
+TEST(Rivals, TheCheckFailsOnAnUnjudgedRival) {
     const Reviewed reviewed = {{{"TORE", "Ripped"}, {{"TOME", "TONE"}, {}}},
                                {{"POST", "Position"}, {{"PEST"}, {"POSE"}}}};
-    const std::string faults = ShownClueFaults(Shown(), dictionary, Fixture(), reviewed, {});
+    const std::string faults = ShownClueFaults(Shown(), dictionary, Fixture(), reviewed);
     EXPECT_EQ(faults,
               "error: 1 entries have short-listed rivals that no review names as judged, such as TORE TO.. "
               "\"Ripped\" (TORN[form+clue]); see puzzlegen rivals\n");
-    EXPECT_EQ(ShownClueFaults(Shown(), dictionary, Fixture(), reviewed, {{"TORE", "Ripped"}}), "");
-    EXPECT_THAT(
-        ShownClueFaults(Shown(), dictionary, Fixture(), reviewed, {{"TORE", "Ripped"}, {"POST", "Position"}}),
-        HasSubstr("error: 1 lines of unjudged.tsv have no unjudged rival left; remove them, such as "
-                  "POST \"Position\""));
 }
 
 }  // namespace

@@ -52,15 +52,14 @@ TEST(ShownClues, AnyWordThatFitsTheCrossedSquaresIsAnAlternativeUntilReviewed) {
 }
 
 TEST(ShownClues, TheCheckFailsOnAnUnreviewedAmbiguityOnly) {
-    const std::string faults = ShownClueFaults(Dealt(), dictionary, NoWordNet(), {}, {});
+    const std::string faults = ShownClueFaults(Dealt(), dictionary, NoWordNet(), {});
     EXPECT_THAT(faults, HasSubstr("error: 2 entries have words that fit"));
     EXPECT_THAT(faults, HasSubstr("HERD H... \"Group of cattle\" (HATS HERB)"));
-    EXPECT_EQ(
-        ShownClueFaults(
-            Dealt(), dictionary, NoWordNet(),
-            {{{"HERD", "Group of cattle"}, {{"HATS", "HERB"}}}, {{"HATS", "Caps"}, {{"HERB", "HERD"}}}}, {}),
-        "");
-    EXPECT_EQ(ShownClueFaults(Dealt(Family::Cryptic), dictionary, NoWordNet(), {}, {}), "");
+    EXPECT_EQ(ShownClueFaults(Dealt(), dictionary, NoWordNet(),
+                              {{{"HERD", "Group of cattle"}, {{"HATS", "HERB"}}},
+                               {{"HATS", "Caps"}, {{"HERB", "HERD"}}}}),
+              "");
+    EXPECT_EQ(ShownClueFaults(Dealt(Family::Cryptic), dictionary, NoWordNet(), {}), "");
 }
 
 void Show(std::vector<DealtClue>& dealt, Family family, const std::string& answer, const std::string& clue,
@@ -110,10 +109,10 @@ TEST(ShownClues, TheCheckFailsOnACrypticClueShownTwiceOrAGroupPastALimit) {
     Show(dealt, Family::Cryptic, "ACT", "Perform with wild cat", 1);
     Show(dealt, Family::CrypticSimple, "ACT", "Perform", 2);
     Show(dealt, Family::Giant, "ACT", "Perform", 12);
-    EXPECT_EQ(ShownClueFaults(dealt, dictionary, NoWordNet(), {}, {}), "");
+    EXPECT_EQ(ShownClueFaults(dealt, dictionary, NoWordNet(), {}), "");
     Show(dealt, Family::Cryptic, "ACT", "Perform with wild cat", 1);
     Show(dealt, Family::Tower, "ACT", "Perform!", 1);
-    const std::string faults = ShownClueFaults(dealt, dictionary, NoWordNet(), {}, {});
+    const std::string faults = ShownClueFaults(dealt, dictionary, NoWordNet(), {});
     EXPECT_THAT(faults, HasSubstr("error: 1 cryptic clues are shown more than once"));
     EXPECT_THAT(faults, HasSubstr("ACT \"Perform with wild cat\" (2 uses)"));
     EXPECT_THAT(faults, HasSubstr("error: 1 answers show a group of alike clues"));

@@ -97,19 +97,6 @@ Reviewed ReadReviewed(const std::string& content) {
     return reviewed;
 }
 
-std::set<CluedAnswer> ReadUnjudged(const std::string& content) {
-    std::set<CluedAnswer> unjudged;
-    Faults faults;
-    for (const Entry& entry : ReadEntries(content + "/unjudged.tsv")) {
-        if (faults.Require(
-                entry.fields.size() == 2 && IsAnswer(entry.fields[0], shortestAnswer, longestAnswer), entry,
-                "expected an answer and its clue"))
-            unjudged.emplace(entry.fields[0], entry.fields[1]);
-    }
-    faults.ThrowIfAny();
-    return unjudged;
-}
-
 std::vector<Ambiguity> FindAmbiguities(const std::vector<DealtClue>& dealt, const Dictionary& dictionary,
                                        const WordNet& wordNet, const Reviewed& reviewed) {
     std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::vector<const DealtClue*>>

@@ -45,9 +45,6 @@ using Reviewed = std::map<CluedAnswer, Review>;
 // rivals judged and ruled out, the words separated by blanks.
 Reviewed ReadReviewed(const std::string& content);
 
-// content/unjudged.tsv: ANSWER and clue of the entries whose short-listed rivals are still to be judged.
-std::set<CluedAnswer> ReadUnjudged(const std::string& content);
-
 struct Rival {
     std::string word;
     Relations relations = 0;

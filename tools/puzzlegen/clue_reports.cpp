@@ -192,21 +192,15 @@ std::string ListRivals(const std::string& content) {
 }
 
 std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionary& dictionary,
-                            const WordNet& wordNet, const Reviewed& reviewed,
-                            const std::set<CluedAnswer>& unjudged) {
+                            const WordNet& wordNet, const Reviewed& reviewed) {
     std::string faults;
     const std::vector<DealtClue> crossed = Of(dealt, withCrossings);
     const std::vector<Ambiguity> ambiguities = FindAmbiguities(crossed, dictionary, wordNet, reviewed);
     std::vector<Ambiguity> unreviewed;
     std::vector<Ambiguity> unjudgedRivals;
-    std::set<CluedAnswer> stillUnjudged;
     for (const Ambiguity& ambiguity : ambiguities) {
         if (!ambiguity.alternatives.empty()) unreviewed.push_back(ambiguity);
-        if (ambiguity.rivals.empty()) continue;
-        if (unjudged.contains({ambiguity.answer, ambiguity.clue}))
-            stillUnjudged.emplace(ambiguity.answer, ambiguity.clue);
-        else
-            unjudgedRivals.push_back(ambiguity);
+        if (!ambiguity.rivals.empty()) unjudgedRivals.push_back(ambiguity);
     }
     if (!unreviewed.empty()) {
         faults += Offenders<Ambiguity>(unreviewed, "entries have words that fit and that no review rules out",
@@ -216,13 +210,6 @@ std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionar
         faults += Offenders<Ambiguity>(unjudgedRivals,
                                        "entries have short-listed rivals that no review names as judged",
                                        "rivals", RivalName);
-    }
-    std::vector<CluedAnswer> done;
-    std::ranges::set_difference(unjudged, stillUnjudged, std::back_inserter(done));
-    if (!done.empty()) {
-        faults +=
-            Offenders<CluedAnswer>(done, "lines of unjudged.tsv have no unjudged rival left; remove them",
-                                   "rivals", CluedAnswerName);
     }
     const std::vector<CrypticRepeat> cryptic = FindCrypticRepeats(dealt);
     if (!cryptic.empty()) {
@@ -244,8 +231,8 @@ std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionar
 size_t CheckShownClues(const std::string& content) {
     auto wordNet = ReadWordNetMeanwhile();
     const std::vector<DealtClue> dealt = DealClues(content);
-    const std::string faults = ShownClueFaults(dealt, ReadDictionary(Bank(content)), *wordNet.get(),
-                                               ReadReviewed(content), ReadUnjudged(content));
+    const std::string faults =
+        ShownClueFaults(dealt, ReadDictionary(Bank(content)), *wordNet.get(), ReadReviewed(content));
     if (!faults.empty()) throw std::runtime_error(faults.substr(0, faults.size() - 1));
     return dealt.size();
 }

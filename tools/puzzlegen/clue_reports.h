@@ -31,11 +31,9 @@ std::string ListRepeats(const std::string& content);
 std::string ListShownClues(const std::string& content);
 
 // One line for each kind of fault that the lists would show, naming the first few offenders and their
-// number; empty when there are none. An entry whose answer and clue are listed as unjudged may keep its
-// short-listed rivals, but a listed one that has none left is a fault, so that the list only shrinks.
+// number; empty when there are none.
 std::string ShownClueFaults(const std::vector<DealtClue>& dealt, const Dictionary& dictionary,
-                            const WordNet& wordNet, const Reviewed& reviewed,
-                            const std::set<CluedAnswer>& unjudged);
+                            const WordNet& wordNet, const Reviewed& reviewed);
 
 // Throws, naming the first few offenders and their number, on any case that the lists above would show.
 // Gives the number of clues shown.
