@@ -154,7 +154,7 @@ TEST_F(AnalyticsTest, OnlyADebugBuildsCrashReportNamesTheDeviceAndCarriesTheDebu
     Launch();
     FrbsCrashlytics::LogMessage("first line");
     std::map<std::string, std::string> keys;
-    for (const engine::Json& line : platform::RecordFile("crash_reports").Read()) {
+    for (const engine::OrderedJson& line : platform::RecordFile("crash_reports").Read()) {
         if (line.contains("key")) keys[line["key"]] = line["value"];
     }
     // The build's configuration, from the build system: Release and its kinds are release builds.

@@ -98,10 +98,6 @@ std::string RivalName(const Ambiguity& ambiguity) {
                        RivalsText(ambiguity));
 }
 
-std::string CluedAnswerName(const CluedAnswer& clued) {
-    return fmt::format("{} \"{}\"", clued.first, clued.second);
-}
-
 std::string GroupName(const RepeatGroup& group) {
     return fmt::format("{} \"{}\" ({} and {} uses)", group.answer, fmt::join(group.clues, " | "),
                        group.usesInGiantsAndTowers, group.usesInAll);
