@@ -52,9 +52,11 @@ TEST(Puzzlegen, ACrypticSlotFallsBackOnTheSimpleWordingOnlyWhenTheWordplayIsUsed
 TEST(Puzzlegen, AQuotationCreditsItsAuthorInOneSpelling) {
     std::set<std::string> authors;
     for (const Saying& saying : ReadSayings(CONTENT_DIR)) authors.insert(saying.author);
-    for (const char* shown : {"William Shakespeare", "Benjamin Franklin", "Kin Hubbard", "Horace",
-                              "J. R. R. Tolkien", "Douglas Adams", "D. W. Robertson", "Proverb"})
+    for (const char* shown : {"William Shakespeare", "Benjamin Franklin", "Lao Tzu", "Publilius Syrus",
+                              "J. R. R. Tolkien", "Douglas Adams", "Robert A. Heinlein", "Proverb"})
         EXPECT_TRUE(authors.contains(shown)) << shown;
+    // The package ends some credits with a full stop, which is no part of the name.
+    EXPECT_THAT(ListQuotations(), HasSubstr("\tD. W. Robertson\tWe're living in a golden age."));
     for (const char* stray :
          {"Shakespeare", "Wm. Shakespeare", "Ben Franklin", "Publius Syrus", "Kim Hubbard",
           "Quintus Horatius Flaccus", "Bilbo Baggins", "Ford Prefect", "P. Erdos", "Lao Tsu", "Goethe",
