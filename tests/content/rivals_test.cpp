@@ -35,6 +35,7 @@ TEST(Rivals, AWordsBaseFormsComeFromTheExceptionListsOrElseFromTakingOffAnEnding
         {"poses", {"pose", "pose"}},
         {"finer", {"fine"}},
         {"better", {"good"}},
+        {"axes", {"ax", "axis"}},
         {"post", {"post"}},
         {"posted", {}},
         {"put up with", {"put_up_with"}},

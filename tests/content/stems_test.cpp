@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/temp_folder.h"
 #include "puzzlegen/source.h"
 #include "puzzlegen/stems.h"
@@ -52,6 +54,24 @@ std::string Faults(const std::string& extraCleared = "") {
         return named;
     }
     return "";
+}
+
+// The stem check takes every base that the lists and the rules allow, where the rivals take the first.
+TEST(Stems, AWordsFormsAreItselfWithEveryListedBaseAndEachLemmaThatAnyRuleLeaves) {
+    const WordNet wordNet(WORDNET_FIXTURE);
+    const struct {
+        const char* word;
+        std::set<std::string> forms;
+    } cases[] = {
+        {"axes", {"axes", "ax", "axis", "axe"}},
+        {"tore", {"tore", "tear"}},
+        {"better", {"better", "good"}},
+        {"poses", {"poses", "pose"}},
+        {"hats", {"hats", "hat"}},
+        // Post is a noun alone here, and "ed" comes off verbs.
+        {"posted", {"posted"}},
+    };
+    for (const auto& test : cases) EXPECT_EQ(wordNet.EveryBase(test.word), test.forms) << test.word;
 }
 
 TEST(Stems, TheCheckNamesEachClueThatHoldsItsAnswersStem) {

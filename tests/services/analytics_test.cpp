@@ -118,6 +118,28 @@ TEST_F(AnalyticsTest, RemoteValuesAreConvertedOrFallBack) {
     EXPECT_EQ(services::ProgressReports().RemoteLong("coins"), 750);
 }
 
+TEST_F(AnalyticsTest, TheNextStartSeesTheFetchedValuesAsTheyWereActivated) {
+    const auto values = [] {
+        std::map<std::string, std::string> all;
+        for (const std::string& key : remote().GetKeys().value_or(std::vector<std::string>()))
+            all[key] = remote().GetString(key, "absent");
+        return all;
+    };
+    LaunchAndSettle();
+    ASSERT_TRUE(Publish(R"({"word": "many", "coins": 750, "real": 1.50, "on": true, "none": null,
+                            "table": {"b": [1, 2.50], "a": "x"}})"));
+    const std::map<std::string, std::string> fetched = {{"coins", "750"},
+                                                        {"none", "null"},
+                                                        {"on", "true"},
+                                                        {"real", "1.5"},
+                                                        {"table", R"({"a":"x","b":[1,2.5]})"},
+                                                        {"word", "many"}};
+    EXPECT_EQ(values(), fetched);
+    Quit();
+    LaunchAndSettle();
+    EXPECT_EQ(values(), fetched);
+}
+
 TEST_F(AnalyticsTest, AnABTestIsReportedOncePerChange) {
     LaunchAndSettle();
     ASSERT_TRUE(Publish(R"({"ABTestName": "blue"})"));

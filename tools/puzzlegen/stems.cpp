@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "puzzlegen/bank.h"
 #include "puzzlegen/source.h"
@@ -10,22 +11,6 @@
 namespace puzzlegen {
 
 namespace {
-
-// WordNet's parts of speech, and their rules for detaching an inflection: the ending and what replaces it.
-// The base must be a lemma of the same part of speech.
-enum Part { Noun, Verb, Adjective, Adverb, partCount };
-constexpr std::string_view partNames[partCount] = {"noun", "verb", "adj", "adv"};
-struct Detachment {
-    Part part = Noun;
-    std::string_view ending;
-    std::string_view replacement;
-};
-constexpr Detachment detachments[] = {
-    {Noun, "s", ""},       {Noun, "ses", "s"},     {Noun, "xes", "x"},     {Noun, "zes", "z"},
-    {Noun, "ches", "ch"},  {Noun, "shes", "sh"},   {Noun, "men", "man"},   {Noun, "ies", "y"},
-    {Verb, "s", ""},       {Verb, "ies", "y"},     {Verb, "es", "e"},      {Verb, "es", ""},
-    {Verb, "ed", "e"},     {Verb, "ed", ""},       {Verb, "ing", "e"},     {Verb, "ing", ""},
-    {Adjective, "er", ""}, {Adjective, "est", ""}, {Adjective, "er", "e"}, {Adjective, "est", "e"}};
 
 // Derived words that only a prefix sets apart from their stem, as BOUND from REBOUND, are compared without it
 // as well, when enough of the word is left.
@@ -40,15 +25,6 @@ constexpr size_t freeEnding = 2;
 // The parts of a compound, such as TREE and TOP of TREETOP.
 constexpr size_t shortestPart = 3;
 
-// The first field of each line of a WordNet file, except for the licence, whose lines start with a blank.
-std::vector<std::vector<std::string>> ReadLines(const std::string& path) {
-    std::vector<std::vector<std::string>> lines;
-    for (const std::string& line : Split(ReadFile(path), '\n')) {
-        if (!line.starts_with(' ')) lines.push_back(Split(line, ' '));
-    }
-    return lines;
-}
-
 size_t CommonStart(std::string_view a, std::string_view b) {
     return std::ranges::mismatch(a, b).in1 - a.begin();
 }
@@ -59,12 +35,11 @@ bool StartsAlike(std::string_view a, std::string_view b) {
 }
 
 // Whether one of the forms is the start or the end of the compound, the rest of which is a word too.
-bool IsPartOf(const Morphology& morphology, const std::set<std::string>& forms, const std::string& compound) {
+bool IsPartOf(const WordNet& wordNet, const std::set<std::string>& forms, const std::string& compound) {
     for (size_t split = shortestPart; split + shortestPart <= compound.size(); ++split) {
         const std::string start = compound.substr(0, split);
         const std::string end = compound.substr(split);
-        if (morphology.IsLemma(start) && morphology.IsLemma(end) &&
-            (forms.contains(start) || forms.contains(end)))
+        if (wordNet.IsLemma(start) && wordNet.IsLemma(end) && (forms.contains(start) || forms.contains(end)))
             return true;
     }
     return false;
@@ -144,35 +119,10 @@ Cleared ReadCleared(const std::string& content, Faults& faults) {
 
 }  // namespace
 
-Morphology::Morphology(const std::string& folder) {
-    for (int part = 0; part < partCount; ++part) {
-        for (const auto& fields : ReadLines(fmt::format("{}/index.{}", folder, partNames[part]))) {
-            lemmas[part].insert(fields[0]);
-            anyLemma.insert(fields[0]);
-        }
-        for (const auto& fields : ReadLines(fmt::format("{}/{}.exc", folder, partNames[part]))) {
-            auto& bases = exceptions[fields[0]];
-            bases.insert(bases.end(), fields.begin() + 1, fields.end());
-        }
-    }
-}
-
-std::set<std::string> Morphology::Forms(const std::string& word) const {
-    std::set<std::string> forms = {word};
-    if (const auto found = exceptions.find(word); found != exceptions.end())
-        forms.insert(found->second.begin(), found->second.end());
-    for (const Detachment& rule : detachments) {
-        if (word.size() <= rule.ending.size() || !word.ends_with(rule.ending)) continue;
-        std::string base = word.substr(0, word.size() - rule.ending.size()) + std::string(rule.replacement);
-        if (lemmas[rule.part].contains(base)) forms.insert(std::move(base));
-    }
-    return forms;
-}
-
-std::string SharedStem(const Morphology& morphology, const std::string& answer, const std::string& word) {
+std::string SharedStem(const WordNet& wordNet, const std::string& answer, const std::string& word) {
     const std::string lowerAnswer = Lower(answer);
-    const std::set<std::string> answerForms = morphology.Forms(lowerAnswer);
-    const std::set<std::string> wordForms = morphology.Forms(word);
+    const std::set<std::string> answerForms = wordNet.EveryBase(lowerAnswer);
+    const std::set<std::string> wordForms = wordNet.EveryBase(word);
     for (const std::string& form : wordForms) {
         if (answerForms.contains(form)) return "a form of the answer";
     }
@@ -181,7 +131,7 @@ std::string SharedStem(const Morphology& morphology, const std::string& answer, 
             if (StartsAlike(form, answerForm)) return "the answer's start";
         }
     }
-    if (IsPartOf(morphology, wordForms, lowerAnswer) || IsPartOf(morphology, answerForms, word))
+    if (IsPartOf(wordNet, wordForms, lowerAnswer) || IsPartOf(wordNet, answerForms, word))
         return "a part of the answer";
     return "";
 }
@@ -202,12 +152,12 @@ size_t CheckStems(const std::string& content) {
     ReadQuestions(clued, content + "/missing_letters");
     Faults faults;
     const Cleared cleared = ReadCleared(content, faults);
-    const Morphology morphology(WORDNET_DIR);
+    const WordNet& wordNet = InstalledWordNet();
     for (const Clued& clue : clued) {
         for (const std::string& word : WordsOf(clue.text)) {
             if (word.size() < 2 || clue.fodder.contains(word) || cleared.contains({clue.answer, word}))
                 continue;
-            const std::string stem = SharedStem(morphology, clue.answer, word);
+            const std::string stem = SharedStem(wordNet, clue.answer, word);
             faults.Require(stem.empty(), clue.entry,
                            fmt::format("{}: \"{}\" is {}, in \"{}\"", clue.answer, word, stem, clue.text));
         }

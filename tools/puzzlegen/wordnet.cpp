@@ -37,6 +37,11 @@ std::span<const Detachment> EndingsOf(PartOfSpeech part) {
     return {};
 }
 
+// The word, which ends with the detachment's ending, with the replacement in its place.
+std::string Detached(const std::string& word, const Detachment& detachment) {
+    return word.substr(0, word.size() - detachment.ending.size()) + std::string(detachment.replacement);
+}
+
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (size_t start = 0; start < text.size();) {
@@ -160,8 +165,7 @@ void WordNet::AddBaseForms(PartOfSpeech part, const std::string& word, std::vect
     if (part == PartOfSpeech::Noun && (word.ends_with("ss") || word.size() <= 2)) return;
     for (const Detachment& detachment : EndingsOf(part)) {
         if (!word.ends_with(detachment.ending)) continue;
-        const std::string base =
-            word.substr(0, word.size() - detachment.ending.size()) + std::string(detachment.replacement);
+        const std::string base = Detached(word, detachment);
         if (base == word || !Find(part, base)) continue;
         add(base);
         return;
@@ -176,6 +180,25 @@ std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
     std::ranges::sort(found);
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+bool WordNet::IsLemma(const std::string& word) const {
+    return std::ranges::any_of(parts, [&word](const OfOnePart& part) { return part.lemmas.contains(word); });
+}
+
+std::set<std::string> WordNet::EveryBase(const std::string& word) const {
+    std::set<std::string> bases = {word};
+    for (int part = 0; part < partsOfSpeech; ++part) {
+        const auto& exceptions = parts[part].exceptions;
+        if (const auto listed = exceptions.find(word); listed != exceptions.end())
+            bases.insert(listed->second.begin(), listed->second.end());
+        for (const Detachment& detachment : EndingsOf(PartOfSpeech(part))) {
+            if (word.size() <= detachment.ending.size() || !word.ends_with(detachment.ending)) continue;
+            std::string base = Detached(word, detachment);
+            if (Find(PartOfSpeech(part), base)) bases.insert(std::move(base));
+        }
+    }
+    return bases;
 }
 
 std::vector<WordNet::Sense> WordNet::Senses(std::string_view word) const {

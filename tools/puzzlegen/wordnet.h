@@ -38,6 +38,13 @@ public:
     // Whether a definition names one lemma as a variant of the other.
     bool AreVariants(BaseForm a, BaseForm b) const { return variants.contains({a, b}); }
 
+    // Whether the lower-case word is a lemma of any part of speech.
+    bool IsLemma(const std::string& word) const;
+    // A wider net than BaseForms, for telling whether two words share a stem: the lower-case word itself,
+    // every base that an exception list gives it, lemma or not, and each lemma that any rule for taking off
+    // an inflection leaves, whether or not the lists or another rule gave one already.
+    std::set<std::string> EveryBase(const std::string& word) const;
+
 private:
     struct Form {
         std::string lemma;

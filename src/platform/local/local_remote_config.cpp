@@ -13,22 +13,29 @@ namespace {
 constexpr const char* kSourceFile = "/remote_config.json";
 constexpr const char* kCacheFile = "/remote_config.cache.json";
 
-RemoteConfig::Values ReadValues(const char* file) {
-    const engine::Json json =
-        engine::ParseJson(engine::ReadTextFile(engine::PersistentFolder() + file).value_or("{}"));
+// The file's text; "{}" when there is none.
+std::string ReadDocument(const char* file) {
+    return engine::ReadTextFile(engine::PersistentFolder() + file).value_or("{}");
+}
+
+RemoteConfig::Values ValuesOf(const std::string& document) {
+    engine::Json json = engine::ParseJson(document);
     if (!json.is_object()) throw std::invalid_argument("The values are not a JSON object");
     RemoteConfig::Values values;
-    for (const auto& [key, value] : json.items()) {
-        values[key] = value.is_string() ? value.get<std::string>() : engine::WriteJson(value);
+    // Both are sorted by key, so each value goes at the end.
+    for (auto& [key, value] : json.get_ref<engine::Json::object_t&>()) {
+        values.emplace_hint(
+            values.end(), key,
+            value.is_string() ? std::move(value.get_ref<std::string&>()) : engine::WriteJson(value));
     }
     return values;
 }
 
-void CacheValues(const RemoteConfig::Values& values) {
+// The document is cached as it came, since reading it gives the values again, and writing them out anew would
+// cost as much as reading them.
+void CacheDocument(const std::string& document, const RemoteConfig::Values& values) {
     const std::string path = engine::PersistentFolder() + kCacheFile;
-    // The values are sorted already, and an object that keeps its order would search itself for each one.
-    if (!values.empty() || engine::FileExists(path))
-        engine::ReplaceFile(path, engine::WriteJson(engine::Json(values)));
+    if (!values.empty() || engine::FileExists(path)) engine::ReplaceFile(path, document);
 }
 
 }  // namespace
@@ -61,7 +68,13 @@ void LocalRemoteConfig::SetDefaults(const Values& newDefaults, Done done) {
 
 void LocalRemoteConfig::Fetch(std::optional<double>, Done done) {
     Run(
-        "fetch", [] { CacheValues(ReadValues(kSourceFile)); },
+        "fetch",
+        [this] {
+            const std::string document = ReadDocument(kSourceFile);
+            Values values = ValuesOf(document);
+            CacheDocument(document, values);
+            fetched = std::move(values);
+        },
         [this, done](bool success) {
             info = {.fetchTime = engine::Now().Format("yyyy-MM-dd HH:mm:ss"),
                     .lastFetchStatus = success ? "Success" : "Failure",
@@ -72,7 +85,12 @@ void LocalRemoteConfig::Fetch(std::optional<double>, Done done) {
 
 void LocalRemoteConfig::Activate(Done done) {
     Run(
-        "activate", [this] { active = ReadValues(kCacheFile); }, std::move(done));
+        "activate",
+        [this] {
+            active = fetched ? std::move(*fetched) : ValuesOf(ReadDocument(kCacheFile));
+            fetched.reset();
+        },
+        std::move(done));
 }
 
 void LocalRemoteConfig::FetchAndActivate(Done done) {

@@ -3,6 +3,8 @@
 // Settings: local.remoteConfig.{settings, defaults, fetch, activate}; a silent task fails after the time-out.
 #pragma once
 
+#include <optional>
+
 #include "platform/remote_config.h"
 
 namespace platform {
@@ -28,6 +30,9 @@ private:
     Info info;
     Values defaults;
     Values active;
+    // The values of this run's last fetch until they are activated. The cache holds them too, but reading
+    // them back would parse the whole document a second time.
+    std::optional<Values> fetched;
 };
 
 }  // namespace platform
