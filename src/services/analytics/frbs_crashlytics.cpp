@@ -35,10 +35,16 @@ void SetBuildKeys() {
     if (mode == InstallMode::Store) Service().SetCustomKey("Store", "");
 }
 
+// Once for each run of the engine, since the crash-report service that takes the keys lasts as long as
+// the run.
 void SetUpOnce() {
     static bool done = false;
     if (std::exchange(done, true)) return;
-    engine::MessageLogged().Subscribe(OnEngineLog);
+    const engine::Subscription logging = engine::MessageLogged().Subscribe(OnEngineLog);
+    engine::application::Ending().Subscribe([logging] {
+        engine::MessageLogged().Unsubscribe(logging);
+        done = false;
+    });
     services::Attempt(SetBuildKeys);
 }
 
