@@ -15,6 +15,9 @@ option(BRIMVAST_WERROR "Treat compiler warnings as errors" OFF)
 if(BRIMVAST_WERROR)
     add_compile_options(-Werror)
 endif()
+# A developer's build says so in its crash records, which then name the device. Only the developers' presets
+# turn it on: no build type implies it, so a packager's build never identifies the player's machine.
+option(BRIMVAST_DEVELOPER_BUILD "Mark the build as a developer's in its crash records" OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
