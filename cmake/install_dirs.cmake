@@ -5,8 +5,9 @@ if(NOT DEFINED CMAKE_INSTALL_DOCDIR)
     set(CMAKE_INSTALL_DOCDIR share/doc/brimvast CACHE PATH "Documentation (share/doc/brimvast)")
 endif()
 include(GNUInstallDirs)
+# A string, not a path, so that a relative folder given on the command line stays relative to the prefix.
 set(BRIMVAST_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/brimvast
-    CACHE PATH "The installed game's pictures, sounds and puzzles (DATADIR/brimvast)")
+    CACHE STRING "The installed game's pictures, sounds and puzzles (DATADIR/brimvast)")
 if(IS_ABSOLUTE ${BRIMVAST_INSTALL_DATADIR})
     set(full_data_dir ${BRIMVAST_INSTALL_DATADIR})
 else()
