@@ -52,7 +52,10 @@ TEST(CrypticWordplay, OnlyAClueWhoseRecordedPartsAndWordsAllWorkIsSound) {
         {"ACT\tanagram\tcot\twild\tPerform\tPerform wild cot", "the anagram does not give ACT"},
         {"STABLE\tanagram\ttables\tshifted\tbalanced\tTables shifted, yet balanced", "\"yet\" joins no"},
         {"UNEASY\tanagram\tyes Una\tshifted\tanxious\tYes, Una shifted, but anxious", "\"but\" joins no"},
-        {"OVERDUE\tcharade\tOVER+DUE\t-\tbut late\tFinished and expected, but late", "\"but\" is no part"},
+        {"LIED\tanagram\tidle\tout\tand told fibs\tIdle out and told fibs", "\"and\" joins no"},
+        {"NOR\treversal\tron\tsent back\tand not\tRon sent back, and not", ""},
+        {"OVERDUE\tcharade\tOVER+DUE\t-\tbut late\tFinished and expected, but late", "\"but\" joins no"},
+        {"OVERDUE\tcharade\tOVER+DUE\t-\tlate\tFinished, but expected, late", "\"but\" is no part"},
         // The hidden answer must stand in the words that the indicator points at.
         {"AREA\thidden\tmare and foal\thold\tfield\tMare and foal hold field", ""},
         {"AREA\thidden\tmare and\tholding\tField\tField holding mare and foal", "\"holding\" is not listed"},

@@ -25,6 +25,11 @@ constexpr std::string_view knownUses[] = {
 // They read as "and", "despite" or a charade's order, so they join no definition to its wordplay.
 constexpr std::string_view notLinks[] = {"yet", "but", "on", "though", "although"};
 
+// They cannot open a definition on its inner side: "and told fibs" hides a link that no strict editor passes.
+constexpr std::string_view joiningWords[] = {"and", "but", "yet", "when", "while"};
+// Definitions that are themselves a joining phrase.
+constexpr std::string_view joiningDefinitions[] = {"and not"};
+
 constexpr std::string_view none = "-";
 
 // Lower-case words, with blanks, hyphens and punctuation between them; an apostrophe stays in its word.
@@ -244,6 +249,11 @@ std::optional<std::string> DefinitionFault(Reading& reading) {
     } else {
         return "the definition is not at one end of the clue";
     }
+    const std::string& inner = reading.definitionLast ? definition.front() : definition.back();
+    const bool joins = std::ranges::find(joiningWords, inner) != std::end(joiningWords);
+    if (joins && std::ranges::find(joiningDefinitions, fmt::format("{}", fmt::join(definition, " "))) ==
+                     std::end(joiningDefinitions))
+        return fmt::format("\"{}\" joins no definition to its wordplay", inner);
     return std::nullopt;
 }
 
