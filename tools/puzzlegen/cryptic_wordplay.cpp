@@ -311,7 +311,8 @@ std::optional<std::string> WordplayFault(const Wordplay& play, const Indicators&
         return JoinFault(reading);
     }
     if (play.indicator == none && play.kind != "charade")
-        return fmt::format("a {} needs an indicator", play.kind);
+        return fmt::format("{} {} needs an indicator",
+                           play.kind.starts_with('a') || play.kind.starts_with('i') ? "an" : "a", play.kind);
     if (auto fault = DefinitionFault(reading)) return fault;
     if (auto fault = JoinFault(reading)) return fault;
     return KindFault(reading);
