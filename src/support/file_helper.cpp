@@ -4,25 +4,17 @@
 #include "support/exception_extensions.h"
 
 namespace FileHelper {
-namespace {
-
-std::optional<std::string> LogIfUnreadable(const std::string& path, std::optional<std::string> content) {
-    if (!content && Exists(path)) engine::LogError("Cannot read {}", path);
-    return content;
-}
-
-}  // namespace
 
 bool Exists(const std::string& path) {
     return engine::FileExists(path);
 }
 
-std::optional<std::string> LoadBytes(const std::string& path) {
-    return LogIfUnreadable(path, engine::ReadFile(path));
+std::optional<std::string> LoadBytes(const std::string& path, engine::Outside kind) {
+    return engine::ReadFile(path, kind);
 }
 
-std::optional<std::string> LoadText(const std::string& path) {
-    return LogIfUnreadable(path, engine::ReadTextFile(path));
+std::optional<std::string> LoadText(const std::string& path, engine::Outside kind) {
+    return engine::ReadTextFile(path, kind);
 }
 
 bool SaveBytes(const std::string& path, std::string_view bytes) try {

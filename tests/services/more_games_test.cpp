@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/prefs.h"
+#include "harness/file_text.h"
 #include "platform/links.h"
 #include "services/more_games/more_games_page.h"
 #include "services/services_test.h"
@@ -14,8 +15,7 @@ namespace {
 class CrossPromotionTest : public ServicesTest {
 protected:
     CrossPromotionTest() {
-        server.Serve("/cat/icon*",
-                     engine::ReadFile(engine::DataFolder() + "/local/more_games/hexmere.png").value());
+        server.Serve("/cat/icon*", FileText(engine::DataFolder() + "/local/more_games/hexmere.png").value());
     }
 
     static Json Game(const std::string& id, const Json& changes = Json::object()) {
@@ -101,19 +101,20 @@ TEST_F(CrossPromotionTest, IconsAreFetchedAgainOnlyWhenChangedOrLost) {
 }
 
 // Texts for a great many languages: one key each, beside some ten in the games.
-TEST_F(CrossPromotionTest, AListWithMoreKeysThanTheLimitIsRefusedAndOneWithinItShows) {
+TEST_F(CrossPromotionTest, AListOverItsBoundIsRefusedAndOneWithinItShows) {
     LaunchOnServer();
-    for (const int languages : {50'000, 40'000}) {
+    for (const int languages : {30'000, 20'000}) {
         Json texts = Json::object();
         for (int i = 0; i < languages; ++i) texts["l" + std::to_string(i)] = Json::object();
         const Json self = {{"gameId", "zevk"}, {"displayedGameIds", {"a"}}};
         server.Serve("/cat/moregames.json",
                      Json{{"games", {Game("a"), self}}, {"localisations", texts}}.dump());
-        EXPECT_EQ(Load(), languages < 50'000) << languages;
+        EXPECT_EQ(Load(), languages < 30'000) << languages;
         Quit();
         LaunchOnServer();
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("more than 50000 keys")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr("over the 262144 bytes that a list of more games")));
 }
 
 TEST_F(CrossPromotionTest, AFailedLoadIsReportedAndCanBeTriedAgain) {
@@ -145,7 +146,7 @@ TEST_F(CrossPromotionTest, TheOldStateMovesToTheFileAndCountsNotifications) {
     EXPECT_FALSE(engine::prefs::HasKey(MoreGames::PlayerPrefsKey));
     EXPECT_EQ(MoreGames::GetNotificationCount(), 2);
     MoreGames::ResetNotificationCount();
-    EXPECT_EQ(engine::ReadFile(engine::PersistentFolder() + "/moregames.json"),
+    EXPECT_EQ(FileText(engine::PersistentFolder() + "/moregames.json"),
               R"({"games":{"a":{"iconVersion":1}},"revision":3})");
 }
 
