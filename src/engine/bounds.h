@@ -44,14 +44,14 @@ inline constexpr std::size_t MiB = 1024 * KiB;
 // packs, the list of games 1 KB and each of its icons some 100 KB; a bundle of every table is 8 MB, the
 // largest shipped text 2.3 MB and the largest shipped picture 17 MB.
 inline constexpr std::array kOutsideBounds{
-    OutsideBound{Outside::Settings, "settings", 256 * KiB},
+    OutsideBound{Outside::Settings, "settings file", 256 * KiB},
     OutsideBound{Outside::RemoteConfig, "remote configuration", 1 * MiB},
     OutsideBound{Outside::Consent, "consent configuration", 256 * KiB},
-    OutsideBound{Outside::Gift, "gift", 16 * KiB},
+    OutsideBound{Outside::Gift, "gift file", 16 * KiB},
     OutsideBound{Outside::MoreGamesList, "list of more games", 256 * KiB},
-    OutsideBound{Outside::MoreGamesState, "more games state", 256 * KiB},
+    OutsideBound{Outside::MoreGamesState, "more games state file", 256 * KiB},
     OutsideBound{Outside::MoreGamesIcon, "more games icon", 1 * MiB},
-    OutsideBound{Outside::IconCache, "more games icons", 8 * MiB},
+    OutsideBound{Outside::IconCache, "icon cache", 8 * MiB},
     OutsideBound{Outside::SharedPicture, "picture", 16 * MiB},
     OutsideBound{Outside::Bundle, "data bundle", 32 * MiB},
     OutsideBound{Outside::BundleVersion, "data bundle version", 1 * KiB},
@@ -60,8 +60,8 @@ inline constexpr std::array kOutsideBounds{
     OutsideBound{Outside::ShippedText, "shipped text", 16 * MiB},
     OutsideBound{Outside::ShippedPicture, "shipped picture", 64 * MiB},
     OutsideBound{Outside::Script, "script", 16 * MiB},
-    OutsideBound{Outside::SystemFacts, "system facts", 4 * MiB},
-    OutsideBound{Outside::Answer, "answer", 64 * KiB},
+    OutsideBound{Outside::SystemFacts, "system file", 4 * MiB},
+    OutsideBound{Outside::Answer, "network answer", 64 * KiB},
 };
 
 constexpr const OutsideBound& BoundOf(Outside kind) {
