@@ -1,5 +1,6 @@
 // Whole files. A failure is logged and gives none or false; a missing file is no failure. A file is read only
-// when it is a regular file within the bound of its kind.
+// when it is a regular file within the bound of its kind. Only a missing folder is logged as an error when
+// saving: the machine's failures, as a full disk, are warnings.
 #pragma once
 
 #include <optional>
