@@ -112,7 +112,7 @@ DeviceFacts Facts() {
 
 std::string UniqueId() {
     DeviceId& device = deviceId;
-    if (device.folder != PersistentFolder()) {
+    if (device.id.empty() || device.folder != PersistentFolder()) {
         device = {.folder = PersistentFolder()};
         const auto stored = ReadTextFile(device.path(), Outside::DeviceId);
         device.written = stored && stored->size() == kDeviceIdLength;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -42,6 +41,11 @@ Folders& TheFolders() {
 
 // What a file is first read into when it does not tell its size.
 constexpr std::size_t kFirstChunk = 64 * KiB;
+
+// Unlike strerror, safe on any thread.
+std::string ErrorText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
 FileRead Refused(const std::string& path, std::string_view why) {
     return {.refusal = fmt::format("{} is refused: {}", path, why)};
@@ -98,15 +102,15 @@ FileRead ReadBounded(const std::string& path, Outside kind, Source source) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat facts {};
-    if (!file) return errno == ENOENT ? FileRead{} : Refused(path, std::strerror(errno));
-    if (fstat(file.get(), &facts) != 0) return Refused(path, std::strerror(errno));
+    if (!file) return errno == ENOENT ? FileRead{} : Refused(path, ErrorText());
+    if (fstat(file.get(), &facts) != 0) return Refused(path, ErrorText());
 
     const bool stream = !S_ISREG(facts.st_mode);
     if (S_ISDIR(facts.st_mode) || (stream && source != Source::FileOrPipe))
         return Refused(path, "it is not a regular file");
     if (!stream && static_cast<std::uintmax_t>(facts.st_size) > bound.bytes) return OverBound(path, bound);
     if (!stream && fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) != 0)
-        return Refused(path, std::strerror(errno));
+        return Refused(path, ErrorText());
 
     // Pipes and the files of /proc do not know their size, and a file may grow while it is read.
     std::string content(
@@ -129,7 +133,7 @@ FileRead ReadBounded(const std::string& path, Outside kind, Source source) {
             if (!AwaitPipe(file.get(), deadline))
                 return Refused(path, fmt::format("the pipe gave no end within {} s", kPipeSeconds));
         } else if (errno != EINTR) {
-            return Refused(path, std::strerror(errno));
+            return Refused(path, ErrorText());
         }
     }
 }
