@@ -30,7 +30,7 @@ std::string Locate(std::string_view listed) {
 // The build lists every file that it ships, so that a missing one stops the game at launch, not as a blank.
 void RequireShippedFiles() {
     const std::string list = engine::DataFolder() + "/shipped.txt";
-    const auto names = engine::ReadTextFile(list);
+    const auto names = engine::ReadTextFile(list, engine::Outside::ShippedText);
     if (!names) throw Incomplete(list);
     for (const std::string_view name : engine::SplitLines(*names)) {
         if (!name.empty() && !engine::FileExists(Locate(name))) throw Incomplete(Locate(name));

@@ -36,11 +36,13 @@ constexpr int kFramesBetweenTrims = 300;
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-void LoadSettings(const std::string& path) {
-    const auto text = ReadTextFile(path);
-    if (!text) throw std::runtime_error("cannot read " + path);
+void LoadSettings(const std::string& path, Source source) {
+    FileRead read = ReadBounded(path, Outside::Settings, source);
+    if (!read.content)
+        throw std::runtime_error(read.refusal.empty() ? "there is no file " + path : read.refusal);
+    SkipByteOrderMark(*read.content);
     try {
-        settings::Override(*text);
+        settings::Override(*read.content);
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("bad settings in {}: {}", path, failure.what()));
     }
@@ -118,8 +120,8 @@ struct Runtime::State {
 Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>()) {
     state_->display = options.display;
     settings::Clear();
-    LoadSettings(DataFolder() + "/settings.json");
-    if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
+    LoadSettings(DataFolder() + "/settings.json", Source::File);
+    if (!options.settingsFile.empty()) LoadSettings(options.settingsFile, Source::FileOrPipe);
     if (options.checkSettings) options.checkSettings();
     UsePersistentFolder(options.persistentFolder);
     // Nothing below reads a key before the store is in, so it is read while the window opens.

@@ -1,4 +1,5 @@
 #include "engine/prefs.h"
+#include "harness/file_text.h"
 
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -172,8 +173,8 @@ TEST(PrefStore, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
         EXPECT_EQ(prefs::Open(folder.path()), prefs::OpenResult::SetAsideUnreadable);
         prefs::Close();
     }
-    EXPECT_EQ(ReadFile(path + ".unreadable-1"), "first rubbish");
-    EXPECT_EQ(ReadFile(path + ".unreadable-2"), "second rubbish");
+    EXPECT_EQ(FileText(path + ".unreadable-1"), "first rubbish");
+    EXPECT_EQ(FileText(path + ".unreadable-2"), "second rubbish");
 }
 
 TEST(PrefStore, ADatabaseOfAnotherKindIsSetAsideAsItWas) {
@@ -193,13 +194,13 @@ TEST(PrefStore, ADatabaseOfAnotherKindIsSetAsideAsItWas) {
         const std::string path = folder.path() + "/preferences.sqlite";
         ReplaceFile(path, "");
         ExecuteOn(path, sql);
-        const auto before = ReadFile(path);
+        const auto before = FileText(path);
 
         EXPECT_EQ(prefs::Open(folder.path()), result);
         prefs::SetInt("kept", 1);
         prefs::Close();
         if (result == prefs::OpenResult::SetAsideUnreadable) {
-            EXPECT_TRUE(ReadFile(path + ".unreadable-1") == before) << "the other program's file was changed";
+            EXPECT_TRUE(FileText(path + ".unreadable-1") == before) << "the other program's file was changed";
         }
         prefs::Open(folder.path());
         EXPECT_EQ(prefs::GetInt("kept"), 1);
@@ -212,7 +213,7 @@ TEST(PrefStore, ADatabaseOfAnotherKindIsSetAsideAsItWas) {
 TEST(PrefStore, OnlyADamagedStoreIsSetAside) {
     const auto overwrite = [](std::size_t offset, std::string bytes) {
         return [=](const std::string& path) {
-            std::string file = ReadFile(path).value();
+            std::string file = FileText(path).value();
             file.replace(offset, bytes.size(), bytes);
             ReplaceFile(path, file);
         };
@@ -243,7 +244,7 @@ TEST(PrefStore, OnlyADamagedStoreIsSetAside) {
         prefs::SetInt("kept", 1);
         prefs::Close();
         spoil(path);
-        const auto before = ReadFile(path);
+        const auto before = FileText(path);
 
         std::string expected = said;
         if (const auto at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, path);
@@ -255,7 +256,7 @@ TEST(PrefStore, OnlyADamagedStoreIsSetAside) {
         const bool setAside = said == "opened";
         EXPECT_EQ(std::filesystem::exists(path + ".unreadable-1"), setAside);
         if (!setAside) {
-            EXPECT_TRUE(ReadFile(path) == before) << "the refused file was changed";
+            EXPECT_TRUE(FileText(path) == before) << "the refused file was changed";
         }
     }
 }
@@ -323,7 +324,7 @@ TEST(PrefStore, AStoreThatCannotBeWrittenIsRefusedSayingWhatToDo) {
         prefs::SetInt("kept", 1);
         prefs::Close();
         if (rubbish) ReplaceFile(path, "rubbish");
-        const auto before = ReadFile(path);
+        const auto before = FileText(path);
         SCOPED_TRACE(refusal);
         const auto usual = std::filesystem::status(readOnly).permissions();
         std::filesystem::permissions(readOnly, kAnyWrite, std::filesystem::perm_options::remove);
@@ -331,7 +332,7 @@ TEST(PrefStore, AStoreThatCannotBeWrittenIsRefusedSayingWhatToDo) {
         std::filesystem::permissions(readOnly, usual);
         if (said == kCannotDropRoot) GTEST_SKIP() << "root here cannot become another user";
         EXPECT_EQ(said, refusal);
-        EXPECT_TRUE(ReadFile(path) == before);
+        EXPECT_TRUE(FileText(path) == before);
         std::filesystem::remove(path);
     }
 }
