@@ -7,11 +7,12 @@ namespace {
 
 // Above the pages of the game, below the engine's own notices, which are modal.
 constexpr int kAboveThePages = 9'000;
-constexpr float kTopGap = 150;
-constexpr float kHeight = 150;
-constexpr float kSideMargin = 30;
-constexpr float kTextMargin = 24;
-constexpr TextStyle kMessageStyle{.fontSize = 30, .colour = kWhite};
+// In the band above the bar of buttons at the top of the game's screens, so that it hides little of the game.
+constexpr float kTopGap = 4;
+constexpr float kHeight = 64;
+constexpr float kSideMargin = 16;
+constexpr float kTextMargin = 6;
+constexpr TextStyle kMessageStyle{.fontSize = 24, .colour = kWhite};
 constexpr Color kWarning = Color::FromBytes(176, 48, 40);
 
 SavingProblemWording& Wording() {
