@@ -558,7 +558,7 @@ std::string ALogThatCannotBeMoved() {
     }
     prefs::Close();
     umount2((path + "-wal").c_str(), MNT_DETACH);
-    return Anonymous(outcome, folder.path()) + "; left " + ReadFile(path).value_or("nothing");
+    return Anonymous(outcome, folder.path()) + (ReadFile(path) == "rubbish" ? "; left in place" : "; moved");
 }
 
 }  // namespace
@@ -592,7 +592,7 @@ TEST(PrefStore, ASaveThatFailsIsToldAndLosesNothing) {
         {"a damaged save whose log cannot be moved", ALogThatCannotBeMoved,
          "the saved game %s cannot be read, and its log %s-wal cannot be moved aside to start a new one "
          "(Device "
-         "or resource busy): allow the game to write to %f; left rubbish"},
+         "or resource busy): allow the game to write to %f; left in place"},
     };
     std::string skipped;
     for (const auto& [name, scenario, outcome] : cases) {
