@@ -640,3 +640,25 @@ TEST_F(Prefs, ThePlayerIsToldWhileSavingFails) {
     Restart();
     EXPECT_EQ(prefs::GetString("big").size(), 100'000u);
 }
+
+// The notice that a damaged save was set aside comes back at each launch until the player has closed it.
+TEST_F(Prefs, TheNoticeOfASetAsideSaveStaysUntilClosed) {
+    const auto closeButton = [] {
+        for (const auto& button : ui::ShownButtons()) {
+            if (button.name == "close") return std::optional(button.pixels.centre());
+        }
+        return std::optional<Vec2>();
+    };
+    prefs::Close();
+    ReplaceFile(StorePath(folder.path()), "rubbish");
+    Restart();
+    Step();
+    ASSERT_TRUE(closeButton());
+    Restart();
+    Step();
+    ASSERT_TRUE(closeButton()) << "a launch that ended before the player saw it must not take it away";
+    Tap(*closeButton());
+    Restart();
+    Step();
+    EXPECT_FALSE(closeButton());
+}
