@@ -45,8 +45,8 @@ enum class OpenResult { Opened, SetAsideUnreadable };
 // Loads the store of a folder. A damaged one, or another program's database, is moved aside with its log and
 // a new one begun. A stored value that no write makes, such as an integer beyond 32 bits, reads as absent.
 // Throws, saying what to do, when the store, its log or its folder cannot be written, the disk is full or
-// another process has it open, and with the reason on any other failure. Then nothing is moved, unless it is
-// the new store that cannot be begun after a damaged one was set aside: the next launch then tells the player.
+// another process has it open, and with the reason on any other failure. Then nothing is moved, unless it
+// is the new store that cannot be begun after a damaged one was set aside: the next launch tells the player.
 OpenResult Open(const std::string& folder);
 // Open in two halves: the first locks the folder, and throws as Open does, then reads the store on another
 // thread while the caller does other work; the second waits for it. No key may be used in between.
