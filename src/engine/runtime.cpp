@@ -23,6 +23,7 @@
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "engine/ui/notice.h"
+#include "engine/ui/save_notice.h"
 #include "engine/window.h"
 #include "engine/world.h"
 
@@ -69,6 +70,8 @@ struct Runtime::State {
     // Whether the window shows the last picture painted.
     bool shown = false;
     std::optional<ui::Notice> notice;
+    // Made when saving first fails.
+    std::optional<ui::SaveNotice> saveNotice;
 
     static Rect Everything() {
         return {0, 0, static_cast<float>(screen::Width()), static_cast<float>(screen::Height())};
@@ -102,6 +105,17 @@ struct Runtime::State {
         renderer->Draw(overlays);
         changed = {};
         shown = false;
+    }
+
+    // The notice that a damaged save was set aside is owed until the player has closed it.
+    void FollowSaving() {
+        if (notice && !notice->isShown()) {
+            prefs::SetAsideNoticeGiven();
+            notice.reset();
+        }
+        const prefs::SavingProblem problem = prefs::CurrentSavingProblem();
+        if (problem != prefs::SavingProblem::None && !saveNotice) saveNotice.emplace();
+        if (saveNotice) saveNotice->Follow(problem);
     }
 
     void Draw() {
@@ -213,6 +227,7 @@ void Runtime::Step(float seconds) {
     world.routines.ResumeAtEndOfFrame();
     world.DestroyDoomed();
     prefs::Commit();
+    state_->FollowSaving();
 }
 
 void Runtime::SetFocus(bool hasFocus) {
