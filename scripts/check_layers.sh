@@ -10,8 +10,11 @@
 # comes first on the line. The headers read come from Ninja's record of them.
 #
 #     scripts/check_layers.sh [BUILD [SOURCE]]    BUILD is build/ by default, SOURCE this checkout
+#     scripts/check_layers.sh --includes          the include lines alone, which needs no build
 set -euo pipefail
 cd "$(dirname "$0")/.."
+includes_only=false
+[ "${1:-}" != --includes ] || { includes_only=true; shift; }
 build=${1:-build}
 source=$(cd "${2:-.}" && pwd -P)
 [ ! -d "$build" ] || build=$(cd "$build" && pwd -P)
@@ -78,6 +81,10 @@ if [ -n "$upward" ]; then
     echo "Includes that reach a higher layer:" >&2
     echo "$upward" >&2
     failed=1
+fi
+
+if $includes_only; then
+    exit $failed
 fi
 
 if [ -f "$build/build.ninja" ] && [ -f "$build/.ninja_deps" ]; then
