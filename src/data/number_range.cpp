@@ -26,13 +26,13 @@ std::optional<int> NumberWithin(std::string_view text, NumberRange range) {
     return static_cast<int>(*value);
 }
 
-namespace {
-
-bool Covers(const NumberCell& number, std::string_view keyword, std::size_t cell) {
-    return number.keyword == keyword && (number.onwards ? cell >= number.cell : cell == number.cell);
+const NumberRange* RangeOf(NumberCells numbers, std::string_view keyword, std::size_t cell) {
+    for (const NumberCell& number : numbers) {
+        if (number.keyword == keyword && (number.onwards ? cell >= number.cell : cell == number.cell))
+            return &number.range;
+    }
+    return nullptr;
 }
-
-}  // namespace
 
 std::optional<std::string> FirstCellProblem(std::string_view text, NumberCells numbers) {
     const std::vector<std::string_view> lines = TextUtils::Lines(text);
@@ -52,11 +52,9 @@ std::optional<std::string> FirstCellProblem(std::string_view text, NumberCells n
 
 std::optional<int> CellNumber(std::string_view table, NumberCells numbers, std::string_view keyword,
                               std::span<const std::string_view> cells, std::size_t cell) {
-    const auto number =
-        std::ranges::find_if(numbers, [&](const NumberCell& n) { return Covers(n, keyword, cell); });
+    const NumberRange* range = RangeOf(numbers, keyword, cell);
     const std::string_view text = cell < cells.size() ? cells[cell] : std::string_view();
-    const NumberRange range = number == numbers.end() ? NumberRange{} : number->range;
-    const auto problem = RangeProblem(text, range);
+    const auto problem = RangeProblem(text, range ? *range : NumberRange{});
     if (!problem) return static_cast<int>(*engine::ParseInt64(text));
     engine::LogError("{}: {} line, cell {}: {}", table, keyword, cell + 1, *problem);
     return std::nullopt;

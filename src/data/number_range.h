@@ -47,6 +47,8 @@ struct NumberCell {
 };
 using NumberCells = std::span<const NumberCell>;
 
+// The range of that cell of a line that starts with the keyword; null when the table has none.
+const NumberRange* RangeOf(NumberCells numbers, std::string_view keyword, std::size_t cell);
 // The first number of the text that is no whole number within its range, with its line; cells that a line
 // lacks are not looked for.
 std::optional<std::string> FirstCellProblem(std::string_view text, NumberCells numbers);

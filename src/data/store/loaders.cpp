@@ -14,8 +14,6 @@ namespace TextDataCreator {
 namespace {
 
 using Record = PuzzleFile::Record;
-using Field = PuzzleFile::NumberField;
-constexpr int everyField = Field::everyField;
 
 constexpr int cluesPerPuzzle = std::tuple_size_v<decltype(puzzleData::acrossclues)>;
 constexpr int cluesPerThemedPuzzle = std::tuple_size_v<decltype(dtcpuzzleData::acrossclues)>;
@@ -24,32 +22,33 @@ constexpr int climberColumns = largeSectionSide;
 // Each clue of a chain moves at most a section's side further down.
 constexpr int climberRows = maxClimberClues * largeSectionSide;
 
-// The numbers of every puzzle file but the climber's. A count is bounded by the room that it counts, a
-// section's place by its map, a price and a reward as every amount is; a tower chapter of 0 is sky.
-constexpr Field puzzleNumbers[] = {
-    {"ACROSS", 0, {0, cluesPerPuzzle}},
-    {"DOWN", 0, {0, cluesPerPuzzle}},
-    {"ALTACROSS", 0, {0, cluesPerPuzzle}},
-    {"ALTDOWN", 0, {0, cluesPerPuzzle}},
-    {"ATYPES", 0, {0, cluesPerThemedPuzzle}},
-    {"DTYPES", 0, {0, cluesPerThemedPuzzle}},
-    {"XPOS", 0, {0, themedSectionsAcross - 1}},
-    {"YPOS", 0, {0, themedSectionsAcross - 1}},
-    {"NUMBEROFPUZZLES", 0, Ranges::whole},
-    {"TOKENCOST", everyField, Ranges::amount},
-    {"SECTIONREWARDS", everyField, Ranges::amount},
-    {"TROPHYDATA", 0, {0, trophyCount - 1}},
-    {"TROPHYDATA", 2, {0, RARURIZSNUMPERPACK - 1}},
-    {"QUESTREWARDS", everyField, Ranges::amount},
-    {"TOWERCHAPTERS", everyField, {0, TWNUMPERPACK}},
-    {"TOWERTOKENCOST", everyField, Ranges::amount},
-    {"TOWERSECTIONREWARDS", everyField, Ranges::amount},
+// The numbers of every puzzle file but the climber's, the keyword being cell 0. A count is bounded by the
+// room that it counts, a section's place by its map, a price and a reward as every amount is; a tower chapter
+// of 0 is sky. A row of a map is a line of numbers.
+constexpr NumberCell puzzleNumbers[] = {
+    {"ACROSS", 1, {0, cluesPerPuzzle}},
+    {"DOWN", 1, {0, cluesPerPuzzle}},
+    {"ALTACROSS", 1, {0, cluesPerPuzzle}},
+    {"ALTDOWN", 1, {0, cluesPerPuzzle}},
+    {"ATYPES", 1, {0, cluesPerThemedPuzzle}},
+    {"DTYPES", 1, {0, cluesPerThemedPuzzle}},
+    {"XPOS", 1, {0, themedSectionsAcross - 1}},
+    {"YPOS", 1, {0, themedSectionsAcross - 1}},
+    {"NUMBEROFPUZZLES", 1, Ranges::whole},
+    {"TOKENCOST", 1, Ranges::amount, true},
+    {"SECTIONREWARDS", 1, Ranges::amount, true},
+    {"TROPHYDATA", 1, {0, trophyCount - 1}},
+    {"TROPHYDATA", 3, {0, RARURIZSNUMPERPACK - 1}},
+    {"QUESTREWARDS", 1, Ranges::amount, true},
+    {"TOWERCHAPTERS", 1, {0, TWNUMPERPACK}, true},
+    {"TOWERTOKENCOST", 1, Ranges::amount, true},
+    {"TOWERSECTIONREWARDS", 1, Ranges::amount, true},
 };
 
 // A clue's first square: a column counted from 1, and a row.
-constexpr Field climberNumbers[] = {
-    {"CLUE", 0, {1, climberColumns}},
-    {"CLUE", 1, {0, climberRows}},
+constexpr NumberCell climberNumbers[] = {
+    {"CLUE", 1, {1, climberColumns}},
+    {"CLUE", 2, {0, climberRows}},
 };
 
 // The pack that a file is being loaded into.
@@ -158,9 +157,7 @@ bool IsPackFile(const PackFiles& files, std::string_view name) {
 }  // namespace
 
 std::optional<std::string> PuzzleFileProblem(std::string_view name, std::string_view text) {
-    const auto check = [&](PuzzleFile::NumberFields numbers) {
-        return PuzzleFile(name, text, numbers).FirstNumberOutOfRange();
-    };
+    const auto check = [text](NumberCells numbers) { return FirstCellProblem(text, numbers); };
     if (name == climberFileName) return check(climberNumbers);
     const bool single = std::ranges::find(singleFileNames, name) != std::end(singleFileNames);
     const auto ofPack = [name](const PackFiles& files) { return IsPackFile(files, name); };

@@ -40,7 +40,7 @@ PuzzleFile::Record::Record(const PuzzleFile& file, int lineIndex, std::string_vi
 }
 
 std::string_view PuzzleFile::Record::Text() {
-    ++field;
+    ++cell;
     const std::string_view value = TextUtils::TakeField(rest);
     if (value.empty()) Complain("a value is missing");
     return value;
@@ -52,7 +52,7 @@ bool PuzzleFile::Record::HasValue() const {
 }
 
 int PuzzleFile::Record::Number() {
-    const NumberRange* range = file.RangeOf(keyword, field);
+    const NumberRange* range = RangeOf(file.numbers, keyword, cell + 1);
     const std::string_view text = Text();
     const std::optional<std::int64_t> value = engine::ParseInt64(text);
     if (!range) {
@@ -80,34 +80,8 @@ void PuzzleFile::Record::Complain(std::string_view problem) {
     complained = true;
 }
 
-PuzzleFile::PuzzleFile(std::string_view name, NumberFields numbers)
-    : PuzzleFile(name, Keep(Data::GetRequiredText(name)), numbers) {}
-
-PuzzleFile::PuzzleFile(std::string_view name, std::string_view text, NumberFields numbers)
-    : name(name), lines(TextUtils::Lines(text)), numbers(numbers) {}
-
-const NumberRange* PuzzleFile::RangeOf(std::string_view keyword, int field) const {
-    for (const NumberField& number : numbers) {
-        if (number.keyword == keyword && (number.field == field || number.field == NumberField::everyField))
-            return &number.range;
-    }
-    return nullptr;
-}
-
-std::optional<std::string> PuzzleFile::FirstNumberOutOfRange() const {
-    for (int lineIndex = 0; lineIndex < std::ssize(lines); ++lineIndex) {
-        for (const NumberField& number : numbers) {
-            if (!lines[lineIndex].starts_with(number.keyword)) continue;
-            const std::vector<std::string_view> fields = TextUtils::Fields(lines[lineIndex]);
-            for (int field = 0; field + 1 < std::ssize(fields); ++field) {
-                if (number.field != field && number.field != NumberField::everyField) continue;
-                if (const auto problem = RangeProblem(fields[field + 1], number.range))
-                    return fmt::format("line {}: {} {}", lineIndex + 1, number.keyword, *problem);
-            }
-        }
-    }
-    return std::nullopt;
-}
+PuzzleFile::PuzzleFile(std::string_view name, NumberCells numbers)
+    : name(name), lines(TextUtils::Lines(Keep(Data::GetRequiredText(name)))), numbers(numbers) {}
 
 int PuzzleFile::ForEach(std::string_view keyword, size_t capacity,
                         const std::function<void(int, Record&)>& read) const {
