@@ -8,6 +8,10 @@
 namespace Popup {
 namespace {
 
+constexpr float kContainerY = -20;
+// As low as the box can stand and still show its bottom edge.
+constexpr float kFatScreenContainerY = -32;
+
 struct ControlGroup {
     void (*build)() = nullptr;
     // Hides the group and puts it back in its resting layout.
@@ -83,8 +87,13 @@ void TurnOffEverything() {
 void Popup2::CreatePopup() {
     Grid::SetupColourSwatches();
     popup.textCol = grid.popuptextcol;
+    // Lower on a fat screen, so that the box leaves the balance above it readable; see the bar's offset.
     popup.popupContainer =
-        Popup::Ui().Under(example.root).Container({.id = "popupContainer", .at = {0, -20}});
+        Popup::Ui()
+            .Under(example.root)
+            .Container(
+                {.id = "popupContainer",
+                 .at = {0, ByScreen(Popup::kFatScreenContainerY, Popup::kContainerY, Popup::kContainerY)}});
     for (const Popup::ControlGroup& group : Popup::kGroups) group.build();
     popup.popupContainer->SetHiddenRecursive(true);
     popup.popupStatus = Popup::popupstatus::START;
