@@ -27,6 +27,7 @@ TEST_F(TableChecksTest, ANumberOutOfRangeInATableOfTheScreensIsFound) {
     const std::pair<const char*, std::string> cases[] = {
         {"ZEVK_Quests", "#\t0\t0\tFINDXWORDS\tNULL\tquestwordsMess\t-5\t0\n"},
         {"ZEVK_Quests", "#\t3\t0\tFINDXWORDS\tNULL\tquestwordsMess\t5\t0\n"},
+        {"ZEVK_Quests", "#\t0\t0\tFINDXWORDS\tNULL\tquestwordsMess\t65535\t0\n"},
         {"ZEVK_Achievements", "#\tFINDXWORDS\ta\tb\tc\tNULL\t-1\n"},
         {"ZEVK_Events", fmt::format("Event\t{}\tCrosswordClimber\t-1\t159\n", times)},
         {"ZEVK_Events",

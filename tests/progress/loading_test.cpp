@@ -170,6 +170,9 @@ TEST_F(Loading, ATimeCountOrAmountOutOfItsRangeReadsAsAbsent) {
         {"TotalCoinsSpent", -5, &TotalCoinsSpent, 0},
         {"currentstreak", INT32_MIN, &currentstreak, 0},
         {"UnpaidJigsawReward", INT32_MAX, &UnpaidJigsawReward, 0},
+        {"HasPlayerBeatenQuests4", QuestBeaten, &HasPlayerBeatenQuests[4], QuestBeaten},
+        {"HasPlayerBeatenQuests4", INT32_MAX, &HasPlayerBeatenQuests[4], 0},
+        {"DoesPlayerOwnTrophies2", 7, &DoesPlayerOwnTrophies[2], 0},
     };
     for (const auto& [key, saved, field, loaded] : cases) {
         SCOPED_TRACE(key);

@@ -187,21 +187,35 @@ constexpr SavedValue settingsValues[] = {
     {"LastTapjoyAmount", &LastTapjoyAmount, 0, 0, amounts},
 };
 
-// Single values, and a table stored under numbered keys.
+// Single values, and a table stored under numbered keys, each of whose entries reads as 0 outside its range.
 struct SavedGroup {
     int bit = 0;
     std::span<const SavedValue> values;
     std::string_view tableKey;
     std::span<int> table;
+    Range tableValid{};
 };
+
+constexpr Range switches{0, 1};
+// A quest's progress stays below its target, which stays below the mark of a beaten quest.
+constexpr Range questProgress{0, QuestBeaten};
 
 constexpr SavedGroup savedGroups[] = {
     {.bit = SAVE_CURRENCY, .values = currencyValues},
     {.bit = SAVESETTINGS, .values = settingsValues},
     {.bit = SAVE_MAINTIME, .values = playTimeValues},
-    {.bit = SAVE_ACHIEVEMENTS, .tableKey = "AchievementsWon", .table = AchievementsWon},
-    {.bit = SAVE_QUESTS, .tableKey = "HasPlayerBeatenQuests", .table = HasPlayerBeatenQuests},
-    {.bit = SAVE_TROPHIES, .tableKey = "DoesPlayerOwnTrophies", .table = DoesPlayerOwnTrophies},
+    {.bit = SAVE_ACHIEVEMENTS,
+     .tableKey = "AchievementsWon",
+     .table = AchievementsWon,
+     .tableValid = switches},
+    {.bit = SAVE_QUESTS,
+     .tableKey = "HasPlayerBeatenQuests",
+     .table = HasPlayerBeatenQuests,
+     .tableValid = questProgress},
+    {.bit = SAVE_TROPHIES,
+     .tableKey = "DoesPlayerOwnTrophies",
+     .table = DoesPlayerOwnTrophies,
+     .tableValid = switches},
 };
 
 constexpr std::string_view focusKey = "PuzzleofTheDayPackFocus";
@@ -295,6 +309,8 @@ void LoadPlainValues() {
         for (const SavedValue& value : group.values)
             *value.field = ReadValue(value.key, value.whenAbsent, value.valid);
         ReadNumbered(group.tableKey, group.table);
+        for (int& entry : group.table)
+            if (entry < group.tableValid.lowest || entry > group.tableValid.highest) entry = 0;
     }
     LoadOtherSettings();
     CheckDailyPuzzleNumbers();
