@@ -72,13 +72,15 @@ std::optional<Edge> EdgeOf(questType type) {
     }
 }
 
-// A quest's place, its target and its word length. A count is added to a target's progress, so a target
-// leaves room for it.
+constexpr int kQuestCount = kGroups * kSlots;
+
+// A quest's place, its target and its word length. Progress is saved where a beaten quest is marked, so a
+// target stays below the mark.
 constexpr NumberCell kNumbers[] = {
     {kRecordMarker, 1, {0, kSlots - 1}},
-    {kRecordMarker, 2, {0, kGroups* kSlots - 1}},
-    {kRecordMarker, 6, {0, Ranges::largest / 2}},
-    {kRecordMarker, 7, {0, Ranges::largest / 2}},
+    {kRecordMarker, 2, {0, kQuestCount - 1}},
+    {kRecordMarker, 6, {0, progress::QuestBeaten - 1}},
+    {kRecordMarker, 7, Ranges::whole},
 };
 
 questData ReadQuest(const RecordCells& cells) {
