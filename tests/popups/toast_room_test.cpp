@@ -86,11 +86,16 @@ TEST_P(ToastRoom, TheBalanceShowsBetweenTheBannerAndThePopupsBox) {
         if (banner.y > top / 2) {
             EXPECT_LE(DrawnInPixels(*grid.HudBar).yMax(), banner.y) << "the banner hides the counters";
         }
-        for (const popupid page : {STORE_COINS, STORE_TOKENS, NOT_ENOUGH_COINS, SHOW_SECTION_REWARD}) {
+        const std::pair<popupid, const NuiBaseControl*> pages[] = {
+            {STORE_COINS, popup.popupbackground},      {STORE_TOKENS, popup.popupbackground},
+            {NOT_ENOUGH_COINS, popup.popupbackground}, {SHOW_SECTION_REWARD, popup.popupbackground},
+            {QUICKSTART, popup.quickstartpanel},
+        };
+        for (const auto& [page, panel] : pages) {
             SCOPED_TRACE(static_cast<int>(page));
             Open(game, page);
             game.Wait(1);
-            const Rect box = DrawnInPixels(*popup.popupbackground);
+            const Rect box = DrawnInPixels(*panel);
             for (const NuiText* number : {info.vcText, info.tokensText})
                 EXPECT_GE(DrawnInPixels(*number).y, box.yMax()) << "the box hides " << number->id();
             Dismiss(game);
