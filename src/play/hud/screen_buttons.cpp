@@ -140,7 +140,7 @@ void CreateStreakButton(const Nui::Builder& ui) {
 
 // On a fat screen a popup's box reaches up to the bar. The bar stands a little higher there, as high as the
 // banner advert above it allows, and the popups a little lower, so that the balance stays readable over them.
-constexpr float kFatScreenLift = 25;
+constexpr float kFatScreenLift = 8;
 constexpr float kTallScreenDrop = 16;
 
 float BarOffset() {

@@ -9,8 +9,7 @@ namespace Popup {
 namespace {
 
 constexpr float kContainerY = -20;
-// As low as the box can stand and still show its bottom edge.
-constexpr float kFatScreenContainerY = -32;
+constexpr float kFatScreenContainerY = kContainerY - kFatScreenDrop;
 
 struct ControlGroup {
     void (*build)() = nullptr;
@@ -87,7 +86,6 @@ void TurnOffEverything() {
 void Popup2::CreatePopup() {
     Grid::SetupColourSwatches();
     popup.textCol = grid.popuptextcol;
-    // Lower on a fat screen, so that the box leaves the balance above it readable; see the bar's offset.
     popup.popupContainer =
         Popup::Ui()
             .Under(example.root)

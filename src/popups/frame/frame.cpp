@@ -1,3 +1,4 @@
+#include "game/example.h"
 #include "play/grid.h"
 #include "popups/popup.h"
 
@@ -9,6 +10,7 @@ using Nui::kPaleGrey;
 
 constexpr Vec2 kXButtonAt{280, 322};
 constexpr float kBoxY = -68;
+constexpr float kFullBoxHeight = 845;
 constexpr float kBodyWidth = 595;
 constexpr float kBodyScale = 0.5f;
 constexpr float kWideLabelWidth = 500;
@@ -204,6 +206,13 @@ std::array<NuiFlowingText*, 8> BodyTexts() {
             popup.popuptext5, popup.popuptext6, popup.popuptext7, popup.popuptext8};
 }
 
+void UseBox(BoxShape shape) {
+    popup.popupbackground->SetTextureIndex(shape);
+    const float drop = shape == FullBox ? ByScreen(kFatScreenDrop, 0.f, 0.f) : 0;
+    popup.popupbackground->SetScale(1, 1 - drop / kFullBoxHeight);
+    if (shape == FullBox) popup.popupbackground->SetLocalPositionY(kBoxY + drop / 2);
+}
+
 void BuildBackdrop() {
     const Nui::Builder ui = Ui();
     popup.specialbackground = ui.Picture({.id = "popupspecialbackground",
@@ -263,8 +272,7 @@ void ResetFrame() {
           popup.streakhelpbutton, popup.streakxButton, popup.popupsubTitle, popup.messageboxbackgroundtop,
           popup.specialbackground});
     Show(popup.xButton, {.x = kXButtonAt.x, .y = kXButtonAt.y});
-    popup.popupbackground->SetLocalPositionY(kBoxY);
-    popup.popupbackground->SetTextureIndex(FullBox);
+    UseBox(FullBox);
     Place(popup.popupTitle, {.y = 338, .scale = 0.85f, .colour = titlecol});
     Place(popup.smallpanelcontinuebutton, {.y = -220});
     // A page may be left while these are still fading in.
