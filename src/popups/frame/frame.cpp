@@ -11,6 +11,7 @@ using Nui::kPaleGrey;
 constexpr Vec2 kXButtonAt{280, 322};
 constexpr float kBoxY = -68;
 constexpr float kFullBoxHeight = 845;
+constexpr float kHelpButtonY = -364;
 constexpr float kBodyWidth = 595;
 constexpr float kBodyScale = 0.5f;
 constexpr float kWideLabelWidth = 500;
@@ -54,7 +55,7 @@ void BuildExplanationPictures() {
 void BuildButtonsOnBox() {
     const Nui::Builder ui = Ui().Under(popup.popupbackground).AtDepth(4);
     popup.popuphelpbutton = ui.Button({.id = "popuphelpbutton",
-                                       .at = {0, -364},
+                                       .at = {0, kHelpButtonY},
                                        .frame = "Button_Help.png",
                                        .downColour = kPaleGrey,
                                        .onTap = Popup2::ShowFAQHelp});
@@ -210,7 +211,10 @@ void UseBox(BoxShape shape) {
     popup.popupbackground->SetTextureIndex(shape);
     const float drop = shape == FullBox ? ByScreen(kFatScreenDrop, 0.f, 0.f) : 0;
     popup.popupbackground->SetScale(1, 1 - drop / kFullBoxHeight);
-    if (shape == FullBox) popup.popupbackground->SetLocalPositionY(kBoxY + drop / 2);
+    if (shape != FullBox) return;
+    popup.popupbackground->SetLocalPositionY(kBoxY + drop / 2);
+    // It hangs on the box, and keeps its distance from the foot.
+    popup.popuphelpbutton->SetLocalPositionY(kHelpButtonY + drop / 2);
 }
 
 void BuildBackdrop() {
