@@ -87,7 +87,8 @@ void DataDownload::OnCreate() {
     _wadName = platform.list->name;
     _platform = platform.folder;
     _cacheFilePath = engine::PersistentFolder() + "/" + _wadName;
-    if (const auto cached = engine::ReadTextFile(_cacheFilePath)) _cachedWadDic = CheckedBundle(*cached);
+    if (const auto cached = engine::ReadTextFile(_cacheFilePath, engine::Outside::Bundle))
+        _cachedWadDic = CheckedBundle(*cached);
 }
 
 void DataDownload::OnDestroy() {
@@ -130,9 +131,10 @@ engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::
     };
     const auto answer = std::make_shared<Answer>();
     Download::BeginDownload(BuildUrl(_platform, _wadName, isLive, isWad),
+                            isWad ? engine::Outside::Bundle : engine::Outside::BundleVersion,
                             isWad ? dataTimeOutSeconds : versionTimeOutSeconds, {},
-                            [answer](bool ok, const engine::WebRequest* request, const std::any&) {
-                                if (ok) answer->body = WebRequestExtensions::GetText(*request);
+                            [answer](bool ok, engine::WebRequest* request, const std::any&) {
+                                if (ok) answer->body = WebRequestExtensions::TakeText(*request);
                                 answer->arrived = true;
                             });
     while (!answer->arrived) co_await engine::NextFrame();

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "ads/mediation/alm.h"
+#include "engine/bounds.h"
 #include "engine/prefs.h"
 #include "progress/currency.h"
 #include "services/help/hsx.h"
@@ -271,6 +272,51 @@ TEST_F(GiftTest, GiftsWaitForTheScreensAndThenComeOneAtATime) {
     EXPECT_THAT(Coins(), ElementsAre(1, 4));
     EXPECT_FALSE(engine::prefs::HasKey(Support::WaitingGiftsKey));
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+// Each gift file has a bound and at most a number of gifts wait, so that the saved list always reads back: a
+// gift once taken is never lost, and one that finds no room can be taken later.
+TEST_F(GiftTest, AcceptedGiftsAreNeverDropped) {
+    LaunchOnServer();
+    OpenConversation();
+    // Quotes double in size when the list is saved.
+    const std::string padding(engine::BoundOf(engine::Outside::Gift).bytes - 64, '"');
+    const auto gift = [&](std::size_t coins) {
+        return Json{{"addCoins", coins}, {"note", padding.substr(0, padding.size() / 2)}}.dump();
+    };
+    for (std::size_t i = 0; i < Support::MaxWaiting; ++i) Send(std::to_string(i), gift(i));
+    server.Serve("/gifts/game/more.json", gift(99));
+    EXPECT_THAT(Follow("game://host/hsxa/more"), HasSubstr("too many gifts are waiting"));
+    server.Serve("/gifts/game/huge.json",
+                 Json{{"addCoins", 1}, {"note", std::string(2'600'000, '"')}}.dump());
+    EXPECT_THAT(Follow("game://host/hsxa/huge"), HasSubstr("over the 16384 bytes that a gift file"));
+
+    Quit();
+    LaunchOnServer();
+    Step(2);
+    for (std::size_t i = 0; i < Support::MaxWaiting; ++i) {
+        ASSERT_TRUE(StepUntil([this] { return popupUp; }, 1)) << i;
+        PayAndClose();
+    }
+    EXPECT_EQ(shown.size(), Support::MaxWaiting);
+    EXPECT_EQ(shown.back().addCoins, int(Support::MaxWaiting) - 1);
+
+    OpenConversation();
+    EXPECT_EQ(Follow("game://host/hsxa/more"), "ok");
+}
+
+// A saved list that cannot be read is kept as it is, and no gift is saved over it.
+TEST_F(GiftTest, AListThatCannotBeReadIsKept) {
+    LaunchOnServer();
+    engine::prefs::SetString(Support::WaitingGiftsKey, "[{\"json\": ");
+    Quit();
+    LaunchOnServer();
+    OpenConversation();
+    server.Serve("/gifts/game/new.json", "{}");
+    EXPECT_THAT(Follow("game://host/hsxa/new"), HasSubstr("too many gifts are waiting"));
+    Quit();
+    LaunchOnServer();
+    EXPECT_EQ(engine::prefs::GetString(Support::WaitingGiftsKey), "[{\"json\": ");
 }
 
 TEST_F(GiftTest, AGiftPaysWhatItSaysUpToTheLimitAndNothingBelowZero) {

@@ -15,7 +15,8 @@ constexpr const char* kCacheFile = "/remote_config.cache.json";
 
 // The file's text; "{}" when there is none.
 std::string ReadDocument(const char* file) {
-    return engine::ReadTextFile(engine::PersistentFolder() + file).value_or("{}");
+    return engine::ReadTextFile(engine::PersistentFolder() + file, engine::Outside::RemoteConfig)
+        .value_or("{}");
 }
 
 RemoteConfig::Values ValuesOf(const std::string& document) {

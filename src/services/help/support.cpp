@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/bounds.h"
+#include "engine/json.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "progress/currency.h"
 #include "services/help/hsx.h"
@@ -47,20 +50,34 @@ void from_json(const engine::Json& json, GiftedPacks& packs) {
         packs.names.push_back(name.is_null() ? "" : name.get<std::string>());
 }
 
+// A gift's text is valid JSON, which saving escapes to at most twice its length: the whole list stays within
+// what a saved document may hold.
+constexpr std::size_t kSavedGiftOverhead = 64;
+static_assert(Support::MaxWaiting * (2 * engine::BoundOf(engine::Outside::Gift).bytes + kSavedGiftOverhead) <=
+              engine::JsonLimits{}.bytes);
+
 }  // namespace
 
 void Support::OnCreate() {
     Module::OnCreate();
     if (!engine::prefs::HasKey(WaitingGiftsKey)) return;
-    engine::Guarded([this] {
+    try {
         for (const engine::Json& gift : engine::ParseJson(engine::prefs::GetString(WaitingGiftsKey))) {
             waiting.push_back({gift.at("json").get<std::string>(), gift.at("claimed").get<bool>()});
         }
-    });
-    SaveWaitingGifts();
+    } catch (const std::exception& failure) {
+        engine::LogWarning("The waiting gifts cannot be read, and are kept as they are: {}", failure.what());
+        waiting.clear();
+        unreadable = true;
+    }
+}
+
+bool Support::HasRoomForGift() const {
+    return !unreadable && waiting.size() < MaxWaiting;
 }
 
 void Support::SaveWaitingGifts() const {
+    if (unreadable) return;
     engine::Json list;
     for (const WaitingGift& gift : waiting) list.push_back({{"json", gift.json}, {"claimed", gift.claimed}});
     if (waiting.empty()) {
@@ -84,6 +101,11 @@ engine::Routine Support::SubscribeNextFrame() {
 
 void Support::HS_OnClickedJsonAttachmentEvent(const std::string& json, int clickCount) {
     if (clickCount > 1) return;
+    if (!HasRoomForGift() || json.size() > engine::BoundOf(engine::Outside::Gift).bytes) {
+        engine::LogWarning("A gift is refused: {} are waiting already, or it is over the bound of a gift",
+                           waiting.size());
+        return;
+    }
     waiting.push_back({.json = json});
     SaveWaitingGifts();
 }

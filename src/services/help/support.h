@@ -1,5 +1,7 @@
 // Gifts from support staff. They wait, in order and across restarts, until the support screens have closed,
-// and go to the popups one at a time. A gift with a "RecordID" is given once for each player.
+// and go to the popups one at a time. A gift with a "RecordID" is given once for each player. A gift once
+// taken is never dropped: at most MaxWaiting wait, each within the bound of a gift file, so that the saved
+// list can always be read back, and while it cannot be no gift is taken.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +26,7 @@ struct PCHSGift {
 class Support : public services::Module<Support> {
 public:
     static constexpr const char* WaitingGiftsKey = "Support.WaitingGifts";
+    static constexpr std::size_t MaxWaiting = 32;
 
     // Installed by the popups once the player's progress is loaded. Gifts wait until then.
     struct Listener {
@@ -37,7 +40,10 @@ public:
     // The gift popup must call this as it pays. A gift that was shown and not paid is shown again.
     static void GiftPaid();
 
-    // Adds a gift, given as JSON, to those waiting. Only the first click on an attachment counts.
+    // Whether another gift can be taken now.
+    bool HasRoomForGift() const;
+    // Adds a gift, given as JSON, to those waiting. Only the first click on an attachment counts. A gift that
+    // finds no room is refused with a warning.
     void HS_OnClickedJsonAttachmentEvent(const std::string& json, int clickCount);
 
 protected:
@@ -58,6 +64,8 @@ private:
     void SaveWaitingGifts() const;
 
     std::vector<WaitingGift> waiting;
+    // The saved list could not be read, so it is kept as it is and nothing is saved over it.
+    bool unreadable = false;
     bool offered = false;
     engine::Subscriptions subscriptions;
 };

@@ -46,13 +46,14 @@ void PrivacyFlow::RuntimeInitializeOnLoad() {
 }
 
 engine::Routine PrivacyFlow::GetConfigJson() {
-    configObject = shippedConfig =
-        Parse(FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile));
+    configObject = shippedConfig = Parse(FileHelper::LoadText(
+        engine::DataFolder() + "/local/consent" + kConfigFile, engine::Outside::Consent));
     if (!shippedConfig) engine::LogWarning("The shipped consent configuration cannot be read");
-    UseIfNewer(Parse(FileHelper::LoadText(CachePath())));
+    UseIfNewer(Parse(FileHelper::LoadText(CachePath(), engine::Outside::Consent)));
 
     while (IsOffline()) co_await engine::NextFrame();
-    const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster());
+    const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster(),
+                                     {.kind = engine::Outside::Consent});
     co_await request;
     if (!WebRequestExtensions::IsAnyError(request)) {
         std::optional<ConfigObject> candidate;
@@ -66,7 +67,8 @@ engine::Routine PrivacyFlow::GetConfigJson() {
 
 engine::Routine PrivacyFlow::GetLocationJson() {
     while (IsOffline()) co_await engine::NextFrame();
-    const engine::WebRequest request(services::CountryLookupEndpoint() + "/");
+    const engine::WebRequest request(services::CountryLookupEndpoint() + "/",
+                                     {.kind = engine::Outside::Consent});
     co_await request;
     if (!WebRequestExtensions::IsAnyError(request)) {
         std::optional<consent::CordwainLocationObject> location;
