@@ -15,7 +15,8 @@ TEST_F(TableChecksTest, EveryShippedTablePasses) {
     TextWad::Entries bundle;
     for (const auto& file : std::filesystem::directory_iterator(engine::DataFolder())) {
         if (file.path().extension() != ".txt") continue;
-        bundle[file.path().stem().string()] = engine::ReadTextFile(file.path().string(), engine::Outside::ShippedText).value_or("");
+        bundle[file.path().stem().string()] =
+            engine::ReadTextFile(file.path().string(), engine::Outside::ShippedText).value_or("");
     }
     ASSERT_GT(bundle.size(), 90u);
     EXPECT_EQ(BundleChecks::FirstProblem(bundle), std::nullopt);
