@@ -3,6 +3,8 @@
 // request falls back on the cached bundle, or else on the shipped files. A newer bundle that fails its checks
 // (a damaged container, or a text table that lacks a key of the shipped one) is not used at all: that run
 // uses the shipped files, and the cache stays as it was. A cached bundle that fails them counts as none.
+// Bundles are read, checked and cached on a worker thread, so that a large one holds up no frame; the cached
+// one is checked while the version is asked for.
 //
 // The store's addresses are the settings "data.liveBucketUrl" and "data.testBucketUrl". With no address, the
 // download completes at once and the shipped files are used. The time-outs "data.versionTimeOutSeconds" and
@@ -10,10 +12,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/background.h"
 #include "engine/component.h"
 #include "support/text_wad.h"
 
@@ -62,7 +66,14 @@ private:
     const std::string& BucketUrl(bool isLive) const { return isLive ? liveBucketUrl : testBucketUrl; }
     engine::Routine DownloadSequence(bool isLive);
     engine::Routine Fetch(bool isLive, bool isWad, std::optional<std::string>* body);
-    void WriteCache(const std::string& container) const;
+    // Reads and checks the cached bundle, or checks and caches a downloaded one, on the worker.
+    struct Checked;
+    using Checking = engine::Background<Checked>;
+    // A container that parses and passes the checks that the game's own files would. Any thread.
+    static Checked Check(std::string_view container, const std::optional<std::string>& shippedTexts);
+    std::unique_ptr<Checking> CheckCache() const;
+    std::unique_ptr<Checking> CheckAndCache(std::string container) const;
+    engine::Routine Await(std::unique_ptr<Checking> checking, std::optional<TextWad::Entries>* bundle);
 
     std::optional<TextWad::Entries> _cachedWadDic;
     std::optional<TextWad::Entries> _wadDic;

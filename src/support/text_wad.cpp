@@ -62,8 +62,8 @@ std::uint32_t DefaultChecksumFunc(std::string_view text) {
     return Checksum(text, kLengthMultiplier, kCharacterModulus, kIndexModulus, kFinalMultiplier);
 }
 
-std::optional<Entries> ParseWad(std::string_view container, std::string_view separator,
-                                const ChecksumFunc& checksum) try {
+std::optional<Entries> ReadWad(std::string_view container, std::string_view separator,
+                               const ChecksumFunc& checksum) {
     PartReader parts(container, separator);
     Entries entries;
     entries["version"] = parts.Next();
@@ -78,6 +78,11 @@ std::optional<Entries> ParseWad(std::string_view container, std::string_view sep
         }
     }
     return entries;
+}
+
+std::optional<Entries> ParseWad(std::string_view container, std::string_view separator,
+                                const ChecksumFunc& checksum) try {
+    return ReadWad(container, separator, checksum);
 } catch (const std::exception& failure) {
     ExceptionExtensions::Log(failure);
     return std::nullopt;

@@ -1,12 +1,19 @@
 // Gifts from support staff. They wait, in order and across restarts, until the support screens have closed,
 // and go to the popups one at a time. A gift with a "RecordID" is given once for each player.
+//
+// The waiting list and each gift are read on a worker thread, since they come from outside and may be large;
+// a gift is offered once it has been read.
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/background.h"
 #include "engine/subscriptions.h"
 #include "services/module.h"
 
@@ -46,17 +53,39 @@ protected:
     void Update() override;
 
 private:
+    // What a gift's text says, or why it cannot be read.
+    struct Reading {
+        // With the packs still empty; none when the amounts cannot be read.
+        std::optional<PCHSGift> gift;
+        std::string recordId;
+        std::vector<std::string> packs;
+        // Reported when the gift is offered, as the popups' own readings are.
+        std::exception_ptr amountsFailure;
+        std::exception_ptr packsFailure;
+    };
     struct WaitingGift {
         std::string json;
         // Its record id has been entered in the player's progress, and must not be tested again.
         bool claimed = false;
+        // One of the two, until it has been read.
+        std::shared_ptr<const Reading> read;
+        std::shared_ptr<engine::Background<Reading>> reading;
+    };
+    struct WaitingList {
+        std::vector<WaitingGift> gifts;
+        // Why the rest of the list, from the gift that failed on, could not be read.
+        std::optional<std::string> failure;
     };
 
+    static Reading Read(const std::string& json);
     engine::Routine SubscribeNextFrame();
+    // Takes the list that the worker read, waiting for it if need be.
+    void FinishLoading();
     void OfferFirstGift();
     void RemoveFirstGift();
-    void SaveWaitingGifts() const;
+    void SaveWaitingGifts();
 
+    std::unique_ptr<engine::Background<WaitingList>> loading;
     std::vector<WaitingGift> waiting;
     bool offered = false;
     engine::Subscriptions subscriptions;

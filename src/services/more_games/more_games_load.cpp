@@ -64,15 +64,10 @@ void MoreGames::Start() {
     language = services::LanguageKey(config->language);
     bucket = services::CatalogueEndpoint(config->live);
     jsonPath = engine::PersistentFolder() + "/" + kCatalogueFile;
-    if (auto stored = LoadPersistentData()) {
-        persistentData = std::move(*stored);
-    } else {
-        SavePersistentData();
-    }
     StartRoutine(Initialise());
 }
 
-std::optional<more_games::PersistentData> MoreGames::LoadPersistentData() {
+engine::Routine MoreGames::LoadPersistentData() {
     Body text;
     if (engine::prefs::HasKey(PlayerPrefsKey)) {
         text = engine::prefs::GetString(PlayerPrefsKey);
@@ -81,7 +76,16 @@ std::optional<more_games::PersistentData> MoreGames::LoadPersistentData() {
     } else {
         text = FileHelper::LoadText(jsonPath);
     }
-    return text ? JsonHelper::DeserializeJson<more_games::PersistentData>(*text) : std::nullopt;
+    std::optional<more_games::PersistentData> stored;
+    if (text) {
+        engine::Routine reading = JsonHelper::DeserializeJsonAside(std::move(*text), &stored);
+        co_await std::move(reading);
+    }
+    if (stored) {
+        persistentData = std::move(*stored);
+    } else {
+        SavePersistentData();
+    }
 }
 
 bool MoreGames::SavePersistentData() {
@@ -90,6 +94,8 @@ bool MoreGames::SavePersistentData() {
 }
 
 engine::Routine MoreGames::Initialise() {
+    engine::Routine loading = LoadPersistentData();
+    co_await std::move(loading);
     Body text;
     engine::Routine download =
         DownloadHelper::DownloadText(bucket + kCatalogueFile + services::CacheBuster(), Into(text));

@@ -22,8 +22,12 @@ bool IsOffline() {
     return engine::device::InternetReachability() == engine::Reachability::NotReachable;
 }
 
-std::optional<ConfigObject> Parse(const std::optional<std::string>& text) {
-    return text ? JsonHelper::DeserializeJson<ConfigObject>(*text) : std::nullopt;
+// On the worker, since the cache came from outside and may be large.
+engine::Routine ParseAside(std::optional<std::string> text, std::optional<ConfigObject>* config) {
+    config->reset();
+    if (!text) co_return;
+    engine::Routine reading = JsonHelper::DeserializeJsonAside(std::move(*text), config);
+    co_await std::move(reading);
 }
 
 // Without a configuration in use there is no major version to keep to, so nothing replaces it.
@@ -46,10 +50,17 @@ void PrivacyFlow::RuntimeInitializeOnLoad() {
 }
 
 engine::Routine PrivacyFlow::GetConfigJson() {
-    configObject = shippedConfig =
-        Parse(FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile));
+    configObject = shippedConfig = std::nullopt;
+    std::optional<ConfigObject> shipped;
+    engine::Routine readingShipped =
+        ParseAside(FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile), &shipped);
+    co_await std::move(readingShipped);
+    configObject = shippedConfig = std::move(shipped);
     if (!shippedConfig) engine::LogWarning("The shipped consent configuration cannot be read");
-    UseIfNewer(Parse(FileHelper::LoadText(CachePath())));
+    std::optional<ConfigObject> cached;
+    engine::Routine readingCache = ParseAside(FileHelper::LoadText(CachePath()), &cached);
+    co_await std::move(readingCache);
+    UseIfNewer(std::move(cached));
 
     while (IsOffline()) co_await engine::NextFrame();
     const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster());
