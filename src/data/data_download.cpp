@@ -45,7 +45,8 @@ struct DataDownload::Checked {
     // When it passed the checks.
     std::optional<TextWad::Entries> bundle;
     std::vector<std::string> errors;
-    std::optional<std::string> cacheFailure;
+    // A downloaded container that passed, for the cache.
+    std::string container;
 };
 
 DataDownload::Checked DataDownload::Check(std::string_view container,
@@ -115,23 +116,30 @@ engine::Routine DataDownload::WaitUntilCompleted() {
 
 engine::Routine DataDownload::DownloadSequence(bool isLive) {
     if (!BucketUrl(isLive).empty() && !_wadName.empty()) {
-        std::unique_ptr<Checking> checkingCache = CheckCache();
+        engine::Routine checkingCache = Await(CheckCache(), &_cachedWadDic);
         std::optional<std::string> version;
         co_await Fetch(isLive, false, &version);
-        co_await Await(std::move(checkingCache), &_cachedWadDic);
+        co_await std::move(checkingCache);
         std::optional<std::string> container;
         if (version && engine::ParseInt64(*version).value_or(0) > VersionOf(_cachedWadDic)) {
             co_await Fetch(isLive, true, &container);
         }
         if (container && !container->empty()) {
             // A newer bundle that fails its checks leaves this run on the shipped files and the cache alone.
-            co_await Await(CheckAndCache(std::move(*container)), &_wadDic);
+            engine::Routine checking = Await(Check(std::move(*container)), &_wadDic);
+            co_await std::move(checking);
         } else {
             _wadDic = std::move(_cachedWadDic);
         }
     }
     _cachedWadDic.reset();
     _completed = true;
+    if (_caching) {
+        // The game goes on while the disk takes the new cache.
+        while (!_caching->isDone()) co_await engine::NextFrame();
+        if (const auto failure = std::exchange(_caching, nullptr)->Take())
+            PlayerProgress::Services().ReportException(*failure);
+    }
 }
 
 engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::string>* body) {
@@ -159,17 +167,13 @@ std::unique_ptr<DataDownload::Checking> DataDownload::CheckCache() const {
     });
 }
 
-std::unique_ptr<DataDownload::Checking> DataDownload::CheckAndCache(std::string container) const {
-    return std::make_unique<Checking>([path = _cacheFilePath, shipped = Data::GetShippedText(textTableName),
-                                       container = std::move(container)] {
-        Checked checked = Check(container, shipped);
-        try {
-            if (checked.bundle) engine::ReplaceFile(path, container);
-        } catch (const std::exception& failure) {
-            checked.cacheFailure = failure.what();
-        }
-        return checked;
-    });
+std::unique_ptr<DataDownload::Checking> DataDownload::Check(std::string container) const {
+    return std::make_unique<Checking>(
+        [shipped = Data::GetShippedText(textTableName), container = std::move(container)]() mutable {
+            Checked checked = Check(container, shipped);
+            if (checked.bundle) checked.container = std::move(container);
+            return checked;
+        });
 }
 
 engine::Routine DataDownload::Await(std::unique_ptr<Checking> checking,
@@ -177,8 +181,16 @@ engine::Routine DataDownload::Await(std::unique_ptr<Checking> checking,
     while (!checking->isDone()) co_await engine::NextFrame();
     Checked checked = checking->Take();
     for (const std::string& error : checked.errors) engine::LogError("{}", error);
-    if (checked.cacheFailure) PlayerProgress::Services().ReportException(*checked.cacheFailure);
     *bundle = std::move(checked.bundle);
+    if (checked.container.empty()) co_return;
+    _caching = std::make_unique<Caching>([path = _cacheFilePath, container = std::move(checked.container)] {
+        try {
+            engine::ReplaceFile(path, container);
+            return std::optional<std::string>();
+        } catch (const std::exception& failure) {
+            return std::optional<std::string>(failure.what());
+        }
+    });
 }
 
 std::optional<std::string> DataDownload::GetText(std::string_view name) const {

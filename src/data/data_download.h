@@ -66,15 +66,19 @@ private:
     const std::string& BucketUrl(bool isLive) const { return isLive ? liveBucketUrl : testBucketUrl; }
     engine::Routine DownloadSequence(bool isLive);
     engine::Routine Fetch(bool isLive, bool isWad, std::optional<std::string>* body);
-    // Reads and checks the cached bundle, or checks and caches a downloaded one, on the worker.
+    // Reads and checks the cached bundle, or checks a downloaded one, on the worker.
     struct Checked;
     using Checking = engine::Background<Checked>;
     // A container that parses and passes the checks that the game's own files would. Any thread.
     static Checked Check(std::string_view container, const std::optional<std::string>& shippedTexts);
     std::unique_ptr<Checking> CheckCache() const;
-    std::unique_ptr<Checking> CheckAndCache(std::string container) const;
+    std::unique_ptr<Checking> Check(std::string container) const;
+    // Takes the bundle that passed, and starts caching it when it was downloaded.
     engine::Routine Await(std::unique_ptr<Checking> checking, std::optional<TextWad::Entries>* bundle);
+    // Gives the failure, if any.
+    using Caching = engine::Background<std::optional<std::string>>;
 
+    std::unique_ptr<Caching> _caching;
     std::optional<TextWad::Entries> _cachedWadDic;
     std::optional<TextWad::Entries> _wadDic;
     bool _completed = false;

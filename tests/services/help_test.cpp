@@ -316,6 +316,36 @@ TEST_F(GiftTest, AGiftSurvivesQuittingUntilItIsPaid) {
     EXPECT_THAT(Coins(), ElementsAre(9, 9));
 }
 
+// The list is read on the worker: what can be read of it still comes, and what cannot is logged and dropped.
+TEST_F(GiftTest, TheWaitingGiftsThatCanBeReadComeAfterAStart) {
+    struct Case {
+        std::string list;
+        std::vector<int> coins;
+    };
+    const Case cases[] = {
+        {Json::array({{{"json", R"({"addCoins": 3})"}, {"claimed", false}},
+                      {{"json", R"({"addCoins": 4})"}, {"claimed", true}}})
+             .dump(),
+         {3, 4}},
+        {R"([{"json": "{\"addCoins\": 3}", "claimed": false}, {"json": 5}])", {3}},
+        {"[oops", {}},
+    };
+    for (const Case& stored : cases) {
+        SCOPED_TRACE(stored.list);
+        shown.clear();
+        engine::prefs::SetString(Support::WaitingGiftsKey, stored.list);
+        LaunchOnServer();
+        EXPECT_EQ(TakeErrors().size(), stored.coins.size() == 2 ? 0u : 1u);
+        for (std::size_t paid = 0; paid < stored.coins.size(); ++paid) {
+            ASSERT_TRUE(StepUntil([this] { return popupUp; }, 1));
+            PayAndClose();
+        }
+        EXPECT_EQ(Coins(), stored.coins);
+        EXPECT_FALSE(engine::prefs::HasKey(Support::WaitingGiftsKey));
+        Quit();
+    }
+}
+
 TEST_F(GiftTest, TheLocalConversationCanDeliverTheSampleGift) {
     LaunchAndSettle({{"local", {{"support", {{"giftLink", "brimvast://support/hsxa/welcome"}}}}}});
     OpenConversation();

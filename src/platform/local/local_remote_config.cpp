@@ -42,9 +42,10 @@ DocumentPointer Parsed(std::string text, const DocumentPointer& active) {
 }
 
 // The document is cached as it came, since reading it gives the values again, and writing them out anew would
-// cost as much as reading them.
+// cost as much as reading them. A cache that holds it already is left alone.
 void CacheDocument(const std::string& path, const Document& document) {
-    if (!document.values.empty() || engine::FileExists(path)) engine::ReplaceFile(path, document.text);
+    if (document.values.empty() && !engine::FileExists(path)) return;
+    if (engine::ReadTextFile(path) != document.text) engine::ReplaceFile(path, document.text);
 }
 
 // Calls `then` on the main thread in the first frame in which the work is done.
