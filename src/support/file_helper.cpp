@@ -1,5 +1,6 @@
 #include "support/file_helper.h"
 
+#include "engine/background.h"
 #include "engine/files.h"
 #include "support/exception_extensions.h"
 
@@ -35,6 +36,21 @@ bool SaveBytes(const std::string& path, std::string_view bytes) try {
 
 bool SaveText(const std::string& path, std::string_view text) {
     return SaveBytes(path, text);
+}
+
+engine::Routine SaveBytesAside(std::string path, std::string bytes, bool* saved) {
+    engine::Background<std::optional<std::string>> saving([&path, &bytes]() -> std::optional<std::string> {
+        try {
+            engine::ReplaceFile(path, bytes);
+            return std::nullopt;
+        } catch (const std::exception& failure) {
+            return failure.what();
+        }
+    });
+    while (!saving.isDone()) co_await engine::NextFrame();
+    const std::optional<std::string> failure = saving.Take();
+    if (failure) engine::LogError("{}", *failure);
+    if (saved) *saved = !failure;
 }
 
 }  // namespace FileHelper

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/routine.h"
+
 namespace FileHelper {
 
 bool Exists(const std::string& path);
@@ -16,5 +18,8 @@ std::optional<std::string> LoadText(const std::string& path);
 // These replace the file atomically. Its folder must exist.
 bool SaveBytes(const std::string& path, std::string_view bytes);
 bool SaveText(const std::string& path, std::string_view text);
+// As SaveBytes, but the file is written on a thread of its own while the frames go on, since the disk may be
+// slow to take a large one. The failure is logged on the frame thread.
+engine::Routine SaveBytesAside(std::string path, std::string bytes, bool* saved = nullptr);
 
 }  // namespace FileHelper

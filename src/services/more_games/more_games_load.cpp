@@ -117,7 +117,10 @@ engine::Routine MoreGames::Initialise() {
 
     std::ranges::stable_partition(displayedGames, &Game::isCurrentLanguageSupported);
     page->Build(jsonObject.localisations, language, *config);
-    SavePersistentData();
+    if (const auto state = JsonHelper::SerializeObject(persistentData)) {
+        engine::Routine saving = FileHelper::SaveBytesAside(jsonPath, *state);
+        co_await std::move(saving);
+    }
     isLoading = false;
     isLoaded = true;
     onLoadSucceeded.Raise();

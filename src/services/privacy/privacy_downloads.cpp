@@ -70,7 +70,11 @@ engine::Routine PrivacyFlow::GetConfigJson() {
         engine::Routine reading =
             JsonHelper::DeserializeJsonAside(WebRequestExtensions::GetText(request), &candidate);
         co_await std::move(reading);
-        if (UseIfNewer(std::move(candidate))) FileHelper::SaveBytes(CachePath(), request.body());
+        if (UseIfNewer(std::move(candidate))) {
+            refresh = true;
+            engine::Routine saving = FileHelper::SaveBytesAside(CachePath(), request.body());
+            co_await std::move(saving);
+        }
     }
     refresh = true;
 }
