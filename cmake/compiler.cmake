@@ -15,6 +15,9 @@ option(BRIMVAST_WERROR "Treat compiler warnings as errors" OFF)
 if(BRIMVAST_WERROR)
     add_compile_options(-Werror)
 endif()
+# A developer's build says so in its crash records, which then name the device. Only the developers' presets
+# turn it on: no build type implies it, so a packager's build never identifies the player's machine.
+option(BRIMVAST_DEVELOPER_BUILD "Mark the build as a developer's in its crash records" OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
@@ -26,8 +29,11 @@ if(BRIMVAST_SANITIZE)
     add_link_options(-fsanitize=${BRIMVAST_SANITIZE})
 endif()
 
-find_program(CCACHE ccache)
-if(CCACHE)
+# Our presets ask for ccache and mold; a build that does not ask uses neither, whatever is installed.
+option(BRIMVAST_CCACHE "Compile through ccache" OFF)
+option(BRIMVAST_MOLD "Link with mold" OFF)
+if(BRIMVAST_CCACHE)
+    find_program(CCACHE ccache REQUIRED)
     # Relative paths let several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
     set(CCACHE_WITH_HEADERS env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
@@ -37,10 +43,12 @@ endif()
 function(brimvast_precompile target)
     target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory>
         <optional> <ranges> <span> <string> <vector> <fmt/format.h> ${ARGN})
-    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${CCACHE_WITH_HEADERS}")
+    if(BRIMVAST_CCACHE)
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${CCACHE_WITH_HEADERS}")
+    endif()
 endfunction()
 
-find_program(MOLD mold)
-if(MOLD)
+if(BRIMVAST_MOLD)
+    find_program(MOLD mold REQUIRED)
     add_link_options(-fuse-ld=mold)
 endif()

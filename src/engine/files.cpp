@@ -20,12 +20,14 @@ struct Folders {
     std::string persistent;
 };
 
-// The program is in PREFIX/bin. Installed, its files are in PREFIX/share/brimvast; in a build, in PREFIX.
+// Installed, the files are where the build system's path from the program's folder leads; in a build, in
+// the folder above the program's.
 Folders& TheFolders() {
     static Folders folders = [] {
         std::error_code ignored;
-        fs::path root = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-        if (fs::is_directory(root / "share/brimvast", ignored)) root /= "share/brimvast";
+        const fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+        fs::path root = (programFolder / BRIMVAST_DATA_FROM_PROGRAM).lexically_normal();
+        if (!fs::is_directory(root / "data", ignored)) root = programFolder.parent_path();
         return Folders{.assets = root / "assets", .data = root / "data"};
     }();
     return folders;

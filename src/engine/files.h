@@ -14,7 +14,8 @@ const std::string& DataFolder();
 // The player's own folder: saves, caches and records.
 const std::string& PersistentFolder();
 
-// Empty arguments leave a folder as it is. The shipped folders default to those beside the program.
+// Empty arguments leave a folder as it is. The shipped folders default to those of the install, found from
+// the program's folder, or in a build to those beside the program's folder.
 void SetFolders(std::string persistent, std::string data = {}, std::string assets = {});
 
 bool FileExists(const std::string& path);

@@ -58,8 +58,7 @@ constexpr auto kUnassigned = static_cast<flurryEvent>(-1);
 std::string_view NameOf(flurryEvent event) {
     switch (event) {
 #define EVENT(code, name) \
-    case name:            \
-        return #name;
+    case name: return #name;
 #include "game/analytics_event_codes.inc"
 #undef EVENT
     }

@@ -26,11 +26,11 @@ const struct {
     {"clues/wider/a.tsv", "REBOUND\tBounce back\n"},
     {"themes/a.tsv", "@Dogs\tMan's best friend.\nHOUND\tFoxhound, say\nBEAGLE POODLE\n"},
     {"cryptic/a.tsv",
-     "SCIENCE\tdeletion\tsciences\tSciences cut short? Physics, say\n"
-     "THOU\tdouble\t-\tThousandth of an inch, or old you\n"
-     "SOMETIME\tanagram\temit some\tEmit some, wildly, one day\n"
-     "OTTER\thidden\thot terrace\tAnimal seen in hot terrace\n"
-     "LINE\thidden\tlinear\tQueue seen in linear order\n"},
+     "SCIENCE\tdeletion\tsciences\tcut short\tPhysics, say\tSciences cut short? Physics, say\n"
+     "THOU\tdouble\t-\t-\t-\tThousandth of an inch, or old you\n"
+     "SOMETIME\tanagram\temit some\twildly\tone day\tEmit some, wildly, one day\n"
+     "OTTER\thidden\thot terrace\tseen in\tAnimal\tAnimal seen in hot terrace\n"
+     "LINE\thidden\tlinear\tseen in\tQueue\tQueue seen in linear order\n"},
     {"facts/a.tsv", "A baby puffin is called a _.\tPUFFLING\tPUFFET\tNA\n"},
     {"missing_letters/a.tsv", "Which snake shakes its tail?\tRATTLESNAKE\nWhich bird hoots?\tOWL\n"},
     {"stems/a.tsv", "REBOUND\tbounce\tbound, to leap, is another word\n"},

@@ -32,6 +32,14 @@ protected:
     static FrbsRemoteConfig& remote() { return *FrbsRemoteConfig::Instance; }
 };
 
+std::map<std::string, std::string> CrashKeys() {
+    std::map<std::string, std::string> keys;
+    for (const engine::OrderedJson& line : platform::RecordFile("crash_reports").Read()) {
+        if (line.contains("key")) keys[line["key"]] = line["value"];
+    }
+    return keys;
+}
+
 TEST(AnalyticsNames, FollowTheServicesRule) {
     for (const std::string& name :
          {std::string(40, 'a'), std::string("Café_2"), "é" + std::string(39, 'a')}) {
@@ -186,37 +194,63 @@ TEST_F(AnalyticsTest, UnreadableJsonReachesTheCrashReportWithTheBuildKeys) {
     TakeErrors();
     const auto lines = platform::RecordFile("crash_reports").Read();
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[1]["key"], "Application.installMode");
+    EXPECT_TRUE(lines.front().contains("key"));
+    EXPECT_TRUE(CrashKeys().contains("Application.installMode"));
     EXPECT_EQ(lines[lines.size() - 2]["line"], "{oops");
     EXPECT_TRUE(lines.back().contains("nonFatal"));
 }
 
-// The local device as the store installs it, which names the device in the crash report only in a debug
-// build.
-class StoreDevice : public platform::LocalDevice {
-public:
-    platform::InstallMode GetInstallMode() const override { return platform::InstallMode::Store; }
-};
-
-TEST_F(AnalyticsTest, OnlyADebugBuildsCrashReportNamesTheDeviceAndCarriesTheDebugKeys) {
-    platform::Install<platform::Device, StoreDevice>();
+// The game's own device: only the build's developer option, from the build system, makes a developer's build.
+// The build type has no say, so a packager's build without NDEBUG names no device.
+TEST_F(AnalyticsTest, OnlyADeveloperBuildsCrashReportNamesTheDeviceAndCarriesTheDebugKeys) {
     Launch();
     FrbsCrashlytics::LogMessage("first line");
-    std::map<std::string, std::string> keys;
-    for (const engine::OrderedJson& line : platform::RecordFile("crash_reports").Read()) {
-        if (line.contains("key")) keys[line["key"]] = line["value"];
-    }
-    // The build's configuration, from the build system: Release and its kinds are release builds.
-    if (BRIMVAST_RELEASE_CONFIG) {
-        EXPECT_THAT(keys, UnorderedElementsAre(Pair("Application.installMode", "Store"),
-                                               Pair("Debug.isDebugBuild", "False"), Pair("Store", "")));
+    if (!BRIMVAST_DEVELOPER_BUILD) {
+        EXPECT_THAT(CrashKeys(),
+                    UnorderedElementsAre(Pair("Application.installMode", "Store"),
+                                         Pair("Debug.isDebugBuild", "False"), Pair("Store", "")));
     } else {
-        EXPECT_THAT(keys, UnorderedElementsAre(Pair("SystemInfo.deviceName", testing::Not(IsEmpty())),
-                                               Pair("Application.installMode", "Store"),
-                                               Pair("Debug.isDebugBuild", "True"), Pair("Dev", ""),
-                                               Pair("Store", "")));
+        EXPECT_THAT(CrashKeys(), UnorderedElementsAre(Pair("SystemInfo.deviceName", testing::Not(IsEmpty())),
+                                                      Pair("Application.installMode", "DeveloperBuild"),
+                                                      Pair("Debug.isDebugBuild", "True"), Pair("Dev", "")));
     }
 }
+
+// A device whose build and install mode the test chooses.
+class ChosenDevice : public platform::LocalDevice {
+public:
+    ChosenDevice(bool debug, platform::InstallMode mode) : debug_(debug), mode_(mode) {}
+    platform::InstallMode GetInstallMode() const override { return mode_; }
+    bool IsDebugBuild() const override { return debug_; }
+
+private:
+    bool debug_ = false;
+    platform::InstallMode mode_ = platform::InstallMode::Unknown;
+};
+
+struct DeviceCase {
+    bool debug = false;
+    platform::InstallMode mode = platform::InstallMode::Unknown;
+    bool named = false;
+};
+
+class CrashKeysTest : public AnalyticsTest, public testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(CrashKeysTest, NameTheDeviceInADebugBuildOrOutsideTheStore) {
+    platform::Install<platform::Device, ChosenDevice>(GetParam().debug, GetParam().mode);
+    Launch();
+    FrbsCrashlytics::LogMessage("first line");
+    EXPECT_EQ(CrashKeys().contains("SystemInfo.deviceName"), GetParam().named);
+}
+
+using enum platform::InstallMode;
+INSTANTIATE_TEST_SUITE_P(Devices, CrashKeysTest,
+                         testing::Values(DeviceCase{false, Store, false}, DeviceCase{true, Store, true},
+                                         DeviceCase{false, Adhoc, true}, DeviceCase{false, Unknown, true}),
+                         [](const testing::TestParamInfo<DeviceCase>& info) {
+                             return fmt::format("{}{}", info.param.debug ? "Debug" : "Player",
+                                                platform::NameOf(info.param.mode));
+                         });
 
 TEST_F(AnalyticsTest, RevenueWaitsForTheConversionAnswerAndCarriesItsNetworksCode) {
     Launch({{"attribution", {{"furtherNetworkLabel", "other"}}}});

@@ -104,14 +104,17 @@ Sheet BuildFont(const std::string& pictureName) {
     for (const Glyph& glyph : glyphs) sizes.push_back(glyph.size);
     const std::vector<Place> places = Pack(sizes, sheetSize, glyphMargin);
 
+    // The sheet is a font converted from the typeface, and its licence keeps the typeface's name for the
+    // original: the sheet takes a name of its own.
     Sheet font{
         Picture({sheetSize.w * density, sheetSize.h * density}, clearWhite),
-        fmt::format("info face=\"Dosis\" size={0} bold=1 italic=0 unicode=1 stretchH=100 smooth=1 aa=1 "
-                    "padding={1},{1},{1},{1} spacing={2},{2} outline=0\n"
-                    "common lineHeight={3} base={4} scaleW={5} scaleH={6} pages=1 packed=0\n"
-                    "page id=0 file=\"{7}\"\nchars count={8}\n",
-                    std::lround(em), inkPadding, 2 * glyphMargin, lineHeight, baseline, sheetSize.w,
-                    sheetSize.h, pictureName, glyphs.size())};
+        fmt::format(
+            "info face=\"Brimvast Letters\" size={0} bold=1 italic=0 unicode=1 stretchH=100 smooth=1 aa=1 "
+            "padding={1},{1},{1},{1} spacing={2},{2} outline=0\n"
+            "common lineHeight={3} base={4} scaleW={5} scaleH={6} pages=1 packed=0\n"
+            "page id=0 file=\"{7}\"\nchars count={8}\n",
+            std::lround(em), inkPadding, 2 * glyphMargin, lineHeight, baseline, sheetSize.w, sheetSize.h,
+            pictureName, glyphs.size())};
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& glyph = glyphs[i];
         Stamp(font.picture, glyph.picture, places[i].x * density, places[i].y * density, 0);

@@ -7,6 +7,7 @@
 #include "assetgen/contact_sheet.h"
 #include "assetgen/font.h"
 #include "assetgen/render.h"
+#include "thread_option.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr const char* usage = R"(usage:
   assetgen images TABLE FOLDER [DEPFILE]  writes each frame as a picture of its own
   assetgen font STEM                      writes the glyphs to STEM.png and STEM.fnt
   assetgen sheet TABLE STEM [TEXT]        shows the frames whose names hold TEXT on STEM-1.png, STEM-2.png...
+Before any of them, --threads N draws on at most N threads, 1 to 256, instead of up to four.
 )";
 
 void WriteDepfile(const Path& file, const Path& product, const Table& table) {
@@ -57,7 +59,11 @@ void WriteContactSheets(Table table, const std::string& stem, const std::string&
 }
 
 // False when the arguments make no command.
-bool Run(const std::vector<std::string>& arguments) {
+bool Run(std::vector<std::string> arguments) {
+    if (const std::optional<int> threads = tools::TakeThreads(arguments)) {
+        if (*threads == 0) return false;
+        SetThreads(*threads);
+    }
     if (arguments.size() == 2 && arguments[0] == "font") {
         WriteSheet(BuildFont(PictureName(arguments[1])), arguments[1], ".fnt");
         return true;

@@ -12,8 +12,9 @@
 namespace assetgen {
 namespace {
 
-// The build draws several atlases at once, so one of them need not take every core.
-constexpr unsigned mostThreads = 4;
+// Unless told otherwise: several atlases may be drawn at once, so one of them need not take every core.
+constexpr unsigned mostDefaultThreads = 4;
+unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, mostDefaultThreads);
 
 void Check(GError* failure) {
     if (failure) throw std::runtime_error(Owned<GError, g_error_free>(failure)->message);
@@ -84,13 +85,17 @@ std::vector<Picture> RenderFrames(const Table& table, const std::vector<Size>& p
             }
         }
     };
-    std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, mostThreads));
+    std::vector<std::jthread> workers(threads);
     for (std::jthread& worker : workers) worker = std::jthread(work);
     workers.clear();
     for (const std::string& fault : faults) {
         if (!fault.empty()) throw std::runtime_error(fault);
     }
     return pictures;
+}
+
+void SetThreads(int count) {
+    threads = static_cast<unsigned>(count);
 }
 
 std::vector<Picture> RenderFrames(const Table& table) {

@@ -14,4 +14,7 @@ std::vector<Picture> RenderFrames(const Table& table, const std::vector<Size>& p
 // The same at one pixel to the unit.
 std::vector<Picture> RenderFrames(const Table& table);
 
+// Bounds the threads that draw frames, which are otherwise as many as the cores, up to four.
+void SetThreads(int count);
+
 }  // namespace assetgen

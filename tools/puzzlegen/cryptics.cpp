@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "puzzlegen/filler.h"
@@ -26,6 +27,9 @@ struct Wordplay {
     std::string answer;
     std::string fodder;
     std::string clue;
+    // As written.
+    std::string marked;
+    std::string indicator;
 
     bool FodderIsInClue() const { return clue.find(fodder) != clue.npos; }
 };
@@ -37,11 +41,26 @@ struct Kind {
     bool (*works)(const Wordplay&) = nullptr;
 };
 
-bool DropsALetter(const Wordplay& play) {
-    for (size_t i = 0; i < play.fodder.size(); ++i) {
-        if (std::string(play.fodder).erase(i, 1) == play.answer) return true;
+// The fodder "TRAIN" drops any one letter; "PLAIN-P" drops the letters after the dash, wherever they stand.
+bool DropsWhatItSays(const Wordplay& play) {
+    const size_t dash = play.marked.find('-');
+    const std::string longer = Letters(play.marked.substr(0, dash));
+    const std::string dropped = dash == std::string::npos ? "" : Letters(play.marked.substr(dash + 1));
+    const size_t length = dropped.empty() ? 1 : dropped.size();
+    for (size_t i = 0; i + length <= longer.size(); ++i) {
+        const bool named = dropped.empty() || longer.compare(i, length, dropped) == 0;
+        if (named && std::string(longer).erase(i, length) == play.answer) return true;
     }
     return false;
+}
+
+// The parts join in the clue's order, or the other way round where an indicator says so.
+bool JoinsParts(const Wordplay& play) {
+    const std::vector<std::string> parts = Split(play.marked, '+');
+    std::string joined;
+    for (const std::string& part : parts) joined += Letters(part);
+    if (joined == play.answer) return true;
+    return parts.size() == 2 && play.indicator != "-" && Letters(parts[1]) + Letters(parts[0]) == play.answer;
 }
 
 constexpr Kind kinds[] = {
@@ -59,30 +78,64 @@ constexpr Kind kinds[] = {
      [](const Wordplay& play) {
          return std::string(play.fodder.rbegin(), play.fodder.rend()) == play.answer;
      }},
-    {"charade", "+", [](const Wordplay& play) { return play.fodder == play.answer; }},
+    {"charade", "+", JoinsParts},
     {"container", "(", [](const Wordplay& play) { return play.fodder == play.answer; }},
-    {"deletion", "", DropsALetter},
+    {"insertion", "(", [](const Wordplay& play) { return play.fodder == play.answer; }},
+    {"deletion", "", DropsWhatItSays},
     {"double", "", [](const Wordplay&) { return true; }},
 };
+
+// Lower-case words, with blanks, hyphens and punctuation between them; an apostrophe stays in its word.
+std::vector<std::string> ClueWords(std::string_view text) {
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'')
+            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+bool StandsIn(std::string_view part, std::string_view clue) {
+    const std::vector<std::string> words = ClueWords(clue);
+    return !std::ranges::search(words, ClueWords(part)).empty();
+}
+
+bool StandsAtAnEnd(std::string_view part, std::string_view clue) {
+    const std::vector<std::string> words = ClueWords(clue);
+    const std::vector<std::string> start = ClueWords(part);
+    return !start.empty() && start.size() < words.size() &&
+           (std::equal(start.begin(), start.end(), words.begin()) ||
+            std::equal(start.rbegin(), start.rend(), words.rbegin()));
+}
 
 std::map<std::string, Word> ReadCrypticClues(const std::string& content) {
     std::map<std::string, Word> words;
     Faults faults;
     for (const Entry& entry : ReadFolder(content + "/cryptic")) {
-        if (!faults.Require(entry.fields.size() == 4, entry, "expected an answer, a kind, fodder and a clue"))
+        if (!faults.Require(entry.fields.size() == 6, entry,
+                            "expected an answer, a kind, fodder, an indicator, a definition and a clue"))
             continue;
         const std::string& answer = entry.fields[0];
         const std::string& fodder = entry.fields[2];
-        const std::string& clue = entry.fields[3];
+        const std::string& indicator = entry.fields[3];
+        const std::string& definition = entry.fields[4];
+        const std::string& clue = entry.fields[5];
         const auto kind = std::ranges::find(kinds, entry.fields[1], &Kind::name);
         if (!faults.Require(kind != std::end(kinds), entry, "unknown kind of wordplay")) continue;
         faults.Require(IsAnswer(answer, shortestAnswer, longestAnswer), entry,
                        "an answer is 3 to 13 capitals");
         faults.Require(IsText(clue, longestCrypticClue), entry, "a clue is at most 66 ASCII characters");
         faults.Require(!HoldsWord(clue, answer), entry, "the clue holds its answer");
-        faults.Require(
-            fodder.find(kind->mark) != fodder.npos && kind->works({answer, Letters(fodder), Letters(clue)}),
-            entry, fmt::format("the {} does not give {}", kind->name, answer));
+        faults.Require(fodder.find(kind->mark) != fodder.npos &&
+                           kind->works({answer, Letters(fodder), Letters(clue), fodder, indicator}),
+                       entry, fmt::format("the {} does not give {}", kind->name, answer));
+        faults.Require(indicator == "-" || StandsIn(indicator, clue), entry,
+                       "the indicator is not in the clue");
+        faults.Require(definition == "-" || StandsAtAnEnd(definition, clue), entry,
+                       "the definition does not stand at one end of the clue");
         words[answer].clues.push_back(clue);
     }
     faults.ThrowIfAny();

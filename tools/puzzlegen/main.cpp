@@ -8,6 +8,7 @@
 #include "puzzlegen/groups.h"
 #include "puzzlegen/source.h"
 #include "puzzlegen/stems.h"
+#include "thread_option.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr std::string_view usage = R"(usage:
   puzzlegen quotations                        list the quotations that fit the board
   puzzlegen cryptic-answers CONTENT           list the cryptic answers that lack a clue
   puzzlegen fill-cryptics CONTENT             print a new cryptic/grids.txt
+Before any of them, --threads N uses at most N threads, 1 to 256, instead of every core.
 )";
 
 const std::map<std::string, void (*)(Job&)> groups = {
@@ -59,7 +61,14 @@ bool Check(const std::string& content) {
     return sound;
 }
 
-bool Run(const std::vector<std::string>& args) {
+bool Run(std::vector<std::string> args) {
+    if (const std::optional<int> threads = tools::TakeThreads(args)) {
+        if (*threads == 0) {
+            fmt::print(stderr, "{}", usage);
+            return false;
+        }
+        SetThreads(*threads);
+    }
     const auto is = [&args](std::string_view command, size_t operands) {
         return args.size() == operands + 1 && args[0] == command;
     };

@@ -11,6 +11,8 @@ namespace puzzlegen {
 
 namespace {
 
+int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
 // Open squares are '-', or a letter for the number of the clue that starts there.
 Grid Numbered(Grid grid) {
     const std::vector<Slot> slots = grid.Slots();
@@ -101,9 +103,13 @@ std::string PackName(std::string_view family, int pack) {
     return fmt::format("ZEVK_{}{}", family, pack == 0 ? "" : std::to_string(pack + 1));
 }
 
+void SetThreads(int count) {
+    threads = count;
+}
+
 void InParallel(int count, const std::function<void(int)>& work) {
     std::atomic<int> next = 0;
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::future<void>> workers(threads);
     for (auto& worker : workers) {
         worker = std::async(std::launch::async, [&] {
             for (int index = next++; index < count; index = next++) work(index);

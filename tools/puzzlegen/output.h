@@ -75,7 +75,10 @@ private:
 // A family's first file has no number.
 std::string PackName(std::string_view family, int pack);
 
-// Runs work(0) to work(count - 1) on all cores, and passes on an exception.
+// Runs work(0) to work(count - 1) on the threads that SetThreads allows, all cores until it is called, and
+// passes on an exception.
 void InParallel(int count, const std::function<void(int)>& work);
+// The build passes its share of the machine, so that its parallel steps do not each take every core.
+void SetThreads(int count);
 
 }  // namespace puzzlegen

@@ -85,7 +85,7 @@ void ReadThemes(std::vector<Clued>& clued, const std::string& content) {
 
 void ReadCryptics(std::vector<Clued>& clued, const std::string& content) {
     for (const Entry& entry : ReadFolder(content + "/cryptic")) {
-        if (entry.fields.size() != 4) continue;
+        if (entry.fields.size() != 6) continue;
         const std::string& kind = entry.fields[1];
         std::set<std::string> fodder;
         for (const std::string& word : WordsOf(entry.fields[2])) {
@@ -93,7 +93,7 @@ void ReadCryptics(std::vector<Clued>& clued, const std::string& content) {
             const bool hidesAlone = Upper(word).find(entry.fields[0]) != std::string::npos;
             if (kind == "anagram" || (kind == "hidden" && !hidesAlone)) fodder.insert(word);
         }
-        clued.push_back({entry, entry.fields[0], entry.fields[3], fodder});
+        clued.push_back({entry, entry.fields[0], entry.fields[5], fodder});
     }
 }
 

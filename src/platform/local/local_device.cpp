@@ -6,12 +6,13 @@
 
 namespace platform {
 
+// The build option, not the build type: a packager's build without NDEBUG is still a player's.
 bool LocalDevice::IsDebugBuild() const {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return BRIMVAST_DEVELOPER_BUILD;
+}
+
+InstallMode LocalDevice::GetInstallMode() const {
+    return IsDebugBuild() ? InstallMode::DeveloperBuild : InstallMode::Store;
 }
 
 std::string LocalDevice::Region() const {

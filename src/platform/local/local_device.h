@@ -1,4 +1,6 @@
-// A device of constants. Settings: local.device.country, which the local country lookup answers with too.
+// A device of constants. Settings: local.device.country, which the local country lookup answers with too. A
+// player's build counts as installed from a store, as a distribution's package is; only the build option
+// BRIMVAST_DEVELOPER_BUILD makes a developer's build, whose crash records name the device.
 #pragma once
 
 #include "platform/device.h"
@@ -8,7 +10,7 @@ namespace platform {
 class LocalDevice : public Device {
 public:
     std::string PackageId() const override { return "com.lumbrel.zevk"; }
-    InstallMode GetInstallMode() const override { return InstallMode::Unknown; }
+    InstallMode GetInstallMode() const override;
     std::string InstallerName() const override { return {}; }
     bool IsDebugBuild() const override;
     std::string Region() const override;
