@@ -106,7 +106,6 @@ std::string Bundle(int version, std::size_t bytes) {
 }
 
 struct Case {
-    std::string name;
     // Written into the data folder before the start.
     std::vector<std::pair<std::string, std::string>> files;
     std::string crossPromotion;
@@ -169,14 +168,14 @@ Figures Play(const Case& game, const std::string& folder, const LoopbackServer& 
     const auto start = Clock::now();
     std::unique_ptr<Driver> made;
     try {
-        made = std::make_unique<Driver>(DriveOptions{.dataFolder = folder, .settingsFile = settingsFile});
+        // As in the real window, a frame does not wait for work on another thread.
+        made = std::make_unique<Driver>(DriveOptions{
+            .dataFolder = folder, .settingsFile = settingsFile, .framesWaitForBackgroundWork = false});
     } catch (const std::exception& failure) {
         fmt::print("  refused: {:.200}\n", failure.what());
         return {.startup = Milliseconds(Clock::now() - start), .refused = true};
     }
     Driver& driver = *made;
-    // As in the real window, a frame does not wait for work on another thread.
-    engine::SetFramesWaitForBackgroundWork(false);
     const auto timedStep = [&driver] {
         const auto before = Clock::now();
         driver.runtime().Step(1.f / 60);
@@ -246,20 +245,26 @@ std::optional<Figures> Measure(const Case& game, int limitSeconds) {
     return read ? std::optional(figures) : std::nullopt;
 }
 
-void Print(const Case& game, const std::optional<Figures>& figures, double normalStartup, int limitSeconds) {
+void Print(std::string_view name, const std::optional<Figures>& figures, double normalStartup,
+           int limitSeconds) {
     if (!figures) {
-        fmt::print("  {:<48} failed or not started after {} s\n", game.name, limitSeconds);
+        fmt::print("  {:<48} failed or not started after {} s\n", name, limitSeconds);
     } else if (figures->refused) {
-        fmt::print("  {:<48} refused after {:.0f} ms\n", game.name, figures->startup);
+        fmt::print("  {:<48} refused after {:.0f} ms\n", name, figures->startup);
     } else {
-        fmt::print("  {:<46} {:6.0f} ms {:5.2f} times {:7.1f} ms {:7.1f} ms {:7.1f} ms {:6.0f} MiB\n",
-                   game.name, figures->startup, figures->startup / normalStartup, figures->slowestBootFrame,
+        fmt::print("  {:<46} {:6.0f} ms {:5.2f} times {:7.1f} ms {:7.1f} ms {:7.1f} ms {:6.0f} MiB\n", name,
+                   figures->startup, figures->startup / normalStartup, figures->slowestBootFrame,
                    figures->mainSceneFrame, figures->slowestFrame, figures->peakMebibytes);
     }
 }
 
-// Made one at a time, so that each process holds only its own documents.
-std::vector<std::function<Case()>> Cases() {
+// Each case's documents are made when it runs, so that each process holds only its own.
+struct Row {
+    std::string_view name;
+    std::function<Case()> make;
+};
+
+std::vector<Row> Cases() {
     using Files = decltype(Case::files);
     const auto remote = [](std::string document, bool cached) {
         Files files = {{"remote_config.json", document}};
@@ -267,55 +272,42 @@ std::vector<std::function<Case()>> Cases() {
         return files;
     };
     return {
-        [] { return Case{.name = std::string(kNormalStart)}; },
-        [remote] {
-            return Case{.name = "remote configuration, 100,000 keys",
-                        .files = remote(FlatObject(100'000), false)};
-        },
-        [remote] {
-            return Case{.name = "remote configuration, 2 MB of keys",
-                        .files = remote(FlatObject(2'000'000 / 12), false)};
-        },
-        [remote] {
-            return Case{.name = "remote configuration, 4 MiB, 20,000 keys",
-                        .files = remote(LargeObject(), false)};
-        },
-        [remote] { return Case{.name = "the same and its cache", .files = remote(LargeObject(), true)}; },
-        [remote] {
-            return Case{.name = "remote configuration and cache, 4 MiB array",
-                        .files = remote(LargeArray(), true)};
-        },
-        [] { return Case{.name = "data bundle of 16 MB, downloaded", .bundle = Bundle(2, 16'000'000)}; },
-        [] {
-            return Case{.name = "data bundle of 16 MB, cached",
-                        .files = {{"ZEVK_Data", Bundle(2, 16'000'000)}}};
-        },
-        [] { return Case{.name = "data bundle of 100 MB, downloaded", .bundle = Bundle(2, 100'000'000)}; },
-        [] {
-            return Case{.name = "data bundle of 100 MB, cached",
-                        .files = {{"ZEVK_Data", Bundle(2, 100'000'000)}}};
-        },
-        [] {
-            return Case{.name = "cross-promotion list, 100,000 keys",
-                        .crossPromotion = CrossPromotionList(100'000)};
-        },
-        [] {
-            return Case{.name = "cross-promotion list, 2 MB of keys",
-                        .crossPromotion = CrossPromotionList(2'000'000 / 12)};
-        },
-        [] {
-            return Case{.name = "cross-promotion list, 4 MiB of empty games", .crossPromotion = EmptyGames()};
-        },
-        [] {
-            return Case{.name = "cross-promotion state, 4 MiB",
-                        .files = {{"moregames.json", MoreGamesState()}}};
-        },
-        [] {
-            return Case{.name = "consent cache, 4 MiB", .files = {{"PrivacyFlow.json", LargeObject()}}};
-        },
-        [] { return Case{.name = "waiting gifts, 4 MiB", .waitingGifts = WaitingGifts()}; },
-        [] { return Case{.name = "settings file, 100,000 keys", .settings = FlatObject(100'000)}; },
-        [] { return Case{.name = "settings file, 2 MB of keys", .settings = FlatObject(2'000'000 / 12)}; },
+        {kNormalStart, [] { return Case{}; }},
+        {"remote configuration, 100,000 keys",
+         [=] { return Case{.files = remote(FlatObject(100'000), false)}; }},
+        {"remote configuration, 2 MB of keys",
+         [=] { return Case{.files = remote(FlatObject(2'000'000 / 12), false)}; }},
+        {"remote configuration, 4 MiB, 20,000 keys",
+         [=] { return Case{.files = remote(LargeObject(), false)}; }},
+        {"the same and its cache", [=] { return Case{.files = remote(LargeObject(), true)}; }},
+        {"remote configuration and cache, 4 MiB array",
+         [=] { return Case{.files = remote(LargeArray(), true)}; }},
+        {"data bundle of 16 MB, downloaded", [] { return Case{.bundle = Bundle(2, 16'000'000)}; }},
+        {"data bundle of 16 MB, cached",
+         [] {
+             return Case{.files = {{"ZEVK_Data", Bundle(2, 16'000'000)}}};
+         }},
+        {"data bundle of 100 MB, downloaded", [] { return Case{.bundle = Bundle(2, 100'000'000)}; }},
+        {"data bundle of 100 MB, cached",
+         [] {
+             return Case{.files = {{"ZEVK_Data", Bundle(2, 100'000'000)}}};
+         }},
+        {"cross-promotion list, 100,000 keys",
+         [] { return Case{.crossPromotion = CrossPromotionList(100'000)}; }},
+        {"cross-promotion list, 2 MB of keys",
+         [] { return Case{.crossPromotion = CrossPromotionList(2'000'000 / 12)}; }},
+        {"cross-promotion list, 4 MiB of empty games", [] { return Case{.crossPromotion = EmptyGames()}; }},
+        {"cross-promotion state, 4 MiB",
+         [] {
+             return Case{.files = {{"moregames.json", MoreGamesState()}}};
+         }},
+        {"consent cache, 4 MiB",
+         [] {
+             return Case{.files = {{"PrivacyFlow.json", LargeObject()}}};
+         }},
+        {"waiting gifts, 4 MiB", [] { return Case{.waitingGifts = WaitingGifts()}; }},
+        {"settings file, 100,000 keys", [] { return Case{.settings = FlatObject(100'000)}; }},
+        {"settings file, 2 MB of keys", [] { return Case{.settings = FlatObject(2'000'000 / 12)}; }},
     };
 }
 
@@ -331,11 +323,10 @@ int main(int argc, char** argv) {
         "frames, and the most memory that the run took:\n",
         kFramesAfterStart);
     double normalStartup = 1;
-    for (const auto& make : Cases()) {
-        const Case game = make();
-        if (game.name != kNormalStart && game.name.find(only) == std::string::npos) continue;
-        const std::optional<Figures> figures = Measure(game, limitSeconds);
-        if (game.name == kNormalStart && figures) normalStartup = figures->startup;
-        Print(game, figures, normalStartup, limitSeconds);
+    for (const auto& [name, make] : Cases()) {
+        if (name != kNormalStart && name.find(only) == std::string_view::npos) continue;
+        const std::optional<Figures> figures = Measure(make(), limitSeconds);
+        if (name == kNormalStart && figures) normalStartup = figures->startup;
+        Print(name, figures, normalStartup, limitSeconds);
     }
 }
