@@ -2,8 +2,8 @@
 // outside is hostile: a remote configuration, a data bundle or its cache, a cross-promotion list or its state
 // file, the consent cache, the waiting gifts, or a settings file, each as large or with as many entries as it
 // may be. Each case runs in a process of its own, and a case that takes longer than the limit given on the
-// command line is stopped. After start-up the frames keep the pace of a real window, so that work on other
-// threads runs beside them as it would there.
+// command line is stopped. The frames keep the pace of a real window, so that work on other threads runs
+// beside them as it would there.
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -181,15 +181,21 @@ Figures Play(const Case& game, const std::string& folder, const LoopbackServer& 
         driver.runtime().Step(1.f / 60);
         return Milliseconds(Clock::now() - before);
     };
+    // As a real window's frames do, a frame that ends early waits for the next sixtieth of a second.
+    auto due = Clock::now();
+    const auto pace = [&due] {
+        due = std::max(due + kFrameTime, Clock::now());
+        std::this_thread::sleep_until(due);
+    };
     for (double frame = 0; !example.root;) {
         figures.slowestBootFrame = std::max(figures.slowestBootFrame, frame);
         figures.mainSceneFrame = frame = timedStep();
+        if (!example.root) pace();
     }
     figures.startup = Milliseconds(Clock::now() - start);
-    auto due = Clock::now();
     for (int frame = 0; frame < kFramesAfterStart; ++frame) {
+        pace();
         figures.slowestFrame = std::max(figures.slowestFrame, timedStep());
-        std::this_thread::sleep_until(due += kFrameTime);
     }
     figures.peakMebibytes = StatusMebibytes("VmHWM:") - residentBefore;
     return figures;
