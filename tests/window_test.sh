@@ -21,6 +21,27 @@ expect_refusal() {
     [[ $output == *"$reason"* && $output != *$'\n'* ]] || fail "brimvast $* said: $output"
 }
 
+# Closes the window that says why the game cannot start, as a player would, once it has shown the reason.
+close_failure_window() {
+    local window=''
+    # xdotool does not find this window by its name.
+    for _ in {1..200}; do
+        window=$(xwininfo -root -tree | awk '/"Brimvast cannot start"/ { print $1; exit }')
+        [[ -z $window ]] || break
+        sleep 0.1
+    done
+    [[ -n $window ]] || return 1
+    xdotool key --window "$window" Return
+}
+
+# On a desktop a refusal at start-up also shows in a window, which stays until it is closed.
+expect_refusal_in_window() {
+    close_failure_window &
+    local closer=$!
+    expect_refusal "$@"
+    wait "$closer" || fail "brimvast ${*:2} showed no window saying why it stopped"
+}
+
 # Prints "R G B" of a pixel of the window, read from the display's frame buffer.
 pixel() {
     local X Y screen=$scratch/Xvfb_screen0 blue green red
@@ -46,10 +67,10 @@ HOME='' XDG_DATA_HOME='' expect_refusal "HOME is empty or not set: name a folder
 echo '{"data": {"versionTimeOutSeconds": 0}}' >"$scratch/forever.json"
 start_display
 launch_game "$scratch/save"
-expect_refusal "another copy" --data-dir "$scratch/save"
+expect_refusal_in_window "another copy" --data-dir "$scratch/save"
 expect_refusal "--size" --size 10x
-expect_refusal "bad settings" --data-dir "$scratch/other" --settings "$scratch/bad.json"
-expect_refusal "versionTimeOutSeconds" --data-dir "$scratch/other" --settings "$scratch/forever.json"
+expect_refusal_in_window "bad settings" --data-dir "$scratch/other" --settings "$scratch/bad.json"
+expect_refusal_in_window "versionTimeOutSeconds" --data-dir "$scratch/other" --settings "$scratch/forever.json"
 
 sky='blue > 150 && red < 120'
 await_pixel 130 130 "$sky" "the start menu's background"

@@ -31,7 +31,7 @@ double CpuMilliseconds() {
 }
 
 double ResidentMebibytes() {
-    const std::string pages = engine::ReadFile("/proc/self/statm").value();
+    const std::string pages = engine::ReadFile("/proc/self/statm", engine::Outside::SystemFacts).value();
     return engine::ParseDouble(engine::Split(pages, ' ')[1]).value() * getpagesize() / (1 << 20);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/memory.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
+#include "engine/window.h"
 #include "game/startup/boot.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "brimvast: {}\n", failure.what());
+        engine::ShowFailureWindow("Brimvast cannot start", failure.what());
         return 1;
     }
 }

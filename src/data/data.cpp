@@ -16,7 +16,7 @@ std::optional<DataAsset> shipped;
 std::optional<std::string> GetListedText(std::string_view name) {
     const DataListAsset* list = dataAsset().ForThisPlatform().list;
     const DataListAsset::File* file = list ? list->GetTextAsset(name) : nullptr;
-    return file ? engine::ReadTextFile(file->path) : std::nullopt;
+    return file ? engine::ReadTextFile(file->path, engine::Outside::ShippedText) : std::nullopt;
 }
 
 }  // namespace

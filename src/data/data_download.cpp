@@ -150,9 +150,10 @@ engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::
     };
     const auto answer = std::make_shared<Answer>();
     Download::BeginDownload(BuildUrl(_platform, _wadName, isLive, isWad),
+                            isWad ? engine::Outside::Bundle : engine::Outside::BundleVersion,
                             isWad ? dataTimeOutSeconds : versionTimeOutSeconds, {},
-                            [answer](bool ok, const engine::WebRequest* request, const std::any&) {
-                                if (ok) answer->body = WebRequestExtensions::GetText(*request);
+                            [answer](bool ok, engine::WebRequest* request, const std::any&) {
+                                if (ok) answer->body = WebRequestExtensions::TakeText(*request);
                                 answer->arrived = true;
                             });
     while (!answer->arrived) co_await engine::NextFrame();
@@ -162,7 +163,7 @@ engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::
 std::unique_ptr<DataDownload::Checking> DataDownload::CheckCache() const {
     auto shipped = engine::FileExists(_cacheFilePath) ? Data::GetShippedText(textTableName) : std::nullopt;
     return std::make_unique<Checking>([path = _cacheFilePath, shipped = std::move(shipped)] {
-        const auto cached = engine::ReadTextFile(path);
+        const auto cached = engine::ReadTextFile(path, engine::Outside::Bundle);
         return cached ? Check(*cached, shipped) : Checked();
     });
 }

@@ -31,8 +31,25 @@ Event<const std::string&> urlOpened;
 std::mutex postedLock;
 std::vector<PostedCall> posted;
 
+constexpr std::size_t kDeviceIdLength = 32;
+constexpr double kDeviceIdRetrySeconds = 30;
+
+// The player's id for attribution and support stays the same for the whole session, even where it cannot be
+// written; writing it is tried again at most once every kDeviceIdRetrySeconds, so that the next launch keeps
+// it once the folder can be written again.
+struct DeviceId {
+    std::string folder;
+    std::string id;
+    bool written = false;
+    // In RealTime.
+    double nextTry = 0;
+
+    std::string path() const { return folder + "/device-id.txt"; }
+};
+DeviceId deviceId;
+
 std::string ProcessorName() {
-    const std::string facts = ReadFile("/proc/cpuinfo").value_or("");
+    const std::string facts = ReadFile("/proc/cpuinfo", Outside::SystemFacts).value_or("");
     for (const std::string_view line : SplitLines(facts)) {
         if (line.starts_with("model name")) return std::string(Trim(line.substr(line.find(':') + 1)));
     }
@@ -94,12 +111,30 @@ DeviceFacts Facts() {
 }
 
 std::string UniqueId() {
-    const std::string path = PersistentFolder() + "/device-id.txt";
-    if (const auto stored = ReadTextFile(path); stored && stored->size() == 32) return *stored;
-    std::random_device random;
-    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-    Guarded([&] { ReplaceFile(path, id); });
-    return id;
+    DeviceId& device = deviceId;
+    if (device.id.empty() || device.folder != PersistentFolder()) {
+        device = {.folder = PersistentFolder()};
+        const auto stored = ReadTextFile(device.path(), Outside::DeviceId);
+        device.written = stored && stored->size() == kDeviceIdLength;
+        if (device.written) {
+            device.id = *stored;
+        } else {
+            std::random_device random;
+            device.id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+        }
+    }
+    if (!device.written && RealTime() >= device.nextTry) {
+        try {
+            ReplaceFile(device.path(), device.id);
+            device.written = true;
+        } catch (const std::exception& failure) {
+            if (device.nextTry == 0)
+                LogWarning("The device id is kept for this session only, until it can be written: {}",
+                           failure.what());
+            device.nextTry = RealTime() + kDeviceIdRetrySeconds;
+        }
+    }
+    return device.id;
 }
 
 Reachability InternetReachability() {
@@ -175,6 +210,7 @@ Status& MutableStatus() {
 
 void Reset() {
     status = {};
+    deviceId = {};
     deepLinkActivated.Clear();
     urlOpened.Clear();
     Ending().Clear();

@@ -1,13 +1,19 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/file_descriptor.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -31,6 +37,32 @@ Folders& TheFolders() {
         return Folders{.assets = root / "assets", .data = root / "data"};
     }();
     return folders;
+}
+
+// What a file is first read into when it does not tell its size.
+constexpr std::size_t kFirstChunk = 64 * KiB;
+
+// Unlike strerror, safe on any thread.
+std::string ErrorText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+FileRead Refused(const std::string& path, std::string_view why) {
+    return {.refusal = fmt::format("{} is refused: {}", path, why)};
+}
+
+FileRead OverBound(const std::string& path, const OutsideBound& bound) {
+    return Refused(path, fmt::format("it is over the {} bytes that a {} may have", bound.bytes, bound.name));
+}
+
+// False when the deadline passes before the pipe has more to give.
+bool AwaitPipe(int file, std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd waiting{.fd = file, .events = POLLIN};
+    const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
+    return ready > 0 || (ready < 0 && errno == EINTR);
 }
 
 bool WriteAll(int file, std::string_view content) {
@@ -65,34 +97,68 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+FileRead ReadBounded(const std::string& path, Outside kind, Source source) {
+    const OutsideBound& bound = BoundOf(kind);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat facts {};
-    if (!file || fstat(file.get(), &facts) != 0) return std::nullopt;
+    if (!file) return errno == ENOENT ? FileRead{} : Refused(path, ErrorText());
+    if (fstat(file.get(), &facts) != 0) return Refused(path, ErrorText());
 
-    // Pipes and the files of /proc do not know their size.
-    std::string content(facts.st_size + 512, '\0');
+    const bool stream = !S_ISREG(facts.st_mode);
+    if (S_ISDIR(facts.st_mode) || (stream && source != Source::FileOrPipe))
+        return Refused(path, "it is not a regular file");
+    if (!stream && static_cast<std::uintmax_t>(facts.st_size) > bound.bytes) return OverBound(path, bound);
+    if (!stream && fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) != 0)
+        return Refused(path, ErrorText());
+
+    // Pipes and the files of /proc do not know their size, and a file may grow while it is read.
+    std::string content(
+        std::min<std::size_t>(std::max<std::size_t>(facts.st_size, kFirstChunk), bound.bytes) + 1, '\0');
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(kPipeSeconds));
     for (std::size_t length = 0;;) {
         const ssize_t got = read(file.get(), content.data() + length, content.size() - length);
-        if (got < 0 && errno != EINTR) return std::nullopt;
-        if (got == 0) {
+        if (got > 0) {
+            length += got;
+            if (length > bound.bytes) return OverBound(path, bound);
+            if (length == content.size()) content.resize(std::min(length * 2, bound.bytes + 1));
+        } else if (got == 0) {
+            if (S_ISFIFO(facts.st_mode) && length == 0)
+                return Refused(path, "nothing was written to the pipe");
             content.resize(length);
-            return content;
+            return {.content = std::move(content)};
+        } else if (errno == EAGAIN && stream) {
+            if (!AwaitPipe(file.get(), deadline))
+                return Refused(path, fmt::format("the pipe gave no end within {} s", kPipeSeconds));
+        } else if (errno != EINTR) {
+            return Refused(path, ErrorText());
         }
-        if (got > 0) length += got;
-        if (length == content.size()) content.resize(length * 2);
     }
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    auto text = ReadFile(path);
-    if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+std::optional<std::string> ReadFile(const std::string& path, Outside kind) {
+    FileRead read = ReadBounded(path, kind);
+    if (!read.refusal.empty()) LogWarning("{}", read.refusal);
+    return std::move(read.content);
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path, Outside kind) {
+    auto text = ReadFile(path, kind);
+    if (text) SkipByteOrderMark(*text);
     return text;
+}
+
+void SkipByteOrderMark(std::string& text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {
     const std::string draft = path + ".new";
-    const FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // The draft is only ever this function's, so whatever is there (a FIFO would hold the open) goes first.
+    unlink(draft.c_str());
+    const FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (file && WriteAll(file.get(), content) && fdatasync(file.get()) == 0 &&
         rename(draft.c_str(), path.c_str()) == 0) {
         return;
@@ -103,9 +169,10 @@ void ReplaceFile(const std::string& path, std::string_view content) {
 }
 
 bool AppendLine(const std::string& path, std::string_view line) {
-    const FileDescriptor file(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    // A FIFO would take lines only until its buffer filled, and then hold the write for ever.
+    const FileDescriptor file(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644));
     struct stat status {};
-    if (!file || fstat(file.get(), &status) != 0) return false;
+    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     char last = '\n';
     if (status.st_size > 0 && pread(file.get(), &last, 1, status.st_size - 1) != 1) return false;
     std::string whole = last == '\n' ? "" : "\n";

@@ -2,11 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/settings.h"
 
 namespace engine {
 
@@ -26,7 +28,10 @@ namespace {
 using Transfer = WebRequest::Transfer;
 using Result = WebRequest::Result;
 
-constexpr std::size_t kMaxBodyBytes = 128 << 20;
+// Limits below a second would fail on any ordinary network, and curl counts a stall in whole seconds.
+constexpr float kShortestLimitSeconds = 1;
+constexpr float kConnectSecondsFallback = 15;
+constexpr float kStallSecondsFallback = 30;
 
 std::map<std::string, SchemeHandler> schemes;
 // Requests that are answered without the network, at the next poll.
@@ -44,11 +49,28 @@ void Report(CURLMcode code, std::string_view what) {
     failing = code;
 }
 
+std::string OverBound(const Transfer& transfer) {
+    const OutsideBound& bound = BoundOf(transfer.options.kind);
+    return fmt::format("The answer from {} is over the {} bytes that a {} may have", transfer.url,
+                       bound.bytes, bound.name);
+}
+
+// Refuses the answer as soon as it passes its bound; the body is sized once from the length announced.
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
-    std::string& body = static_cast<Transfer*>(target)->body;
-    if (body.size() + count > kMaxBodyBytes) return 0;
-    body.append(bytes, count);
+    Transfer& transfer = *static_cast<Transfer*>(target);
+    const std::size_t bound = BoundOf(transfer.options.kind).bytes;
+    if (count > bound - transfer.body.size()) return 0;
+    if (transfer.body.empty()) {
+        curl_off_t announced = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0) transfer.body.reserve(std::min(static_cast<std::size_t>(announced), bound));
+    }
+    transfer.body.append(bytes, count);
     return count;
+}
+
+long LimitMilliseconds(const char* setting, float fallback) {
+    return static_cast<long>(std::max(settings::Float(setting, fallback), kShortestLimitSeconds) * 1000);
 }
 
 void Finish(Transfer& transfer, Result result, std::string error = {});
@@ -58,12 +80,19 @@ void Send(Transfer& transfer) {
     if (!easy) return waiting.push_back(&transfer);
     curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.options.timeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     LimitMilliseconds("network.connectTimeOutSeconds", kConnectSecondsFallback));
+    // A transfer that moves less than a byte a second for the whole stall limit has stalled.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                     (LimitMilliseconds("network.stallTimeOutSeconds", kStallSecondsFallback) + 999) / 1000);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(BoundOf(transfer.options.kind).bytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
@@ -105,8 +134,12 @@ void FinishFromNetwork(CURL* easy, CURLcode code) {
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) return FinishWithStatus(*transfer, static_cast<int>(status));
-    const bool badBody = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
-    Finish(*transfer, badBody ? Result::DataProcessingError : Result::ConnectionError,
+    if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
+        transfer->body = {};
+        return Finish(*transfer, Result::DataProcessingError, OverBound(*transfer));
+    }
+    Finish(*transfer,
+           code == CURLE_BAD_CONTENT_ENCODING ? Result::DataProcessingError : Result::ConnectionError,
            curl_easy_strerror(code));
 }
 
@@ -116,6 +149,8 @@ void AnswerLocally(Transfer& transfer) {
         scheme != schemes.end()) {
         Guarded([&] { response = scheme->second(transfer.url, transfer.options); });
     }
+    if (response.body.size() > BoundOf(transfer.options.kind).bytes)
+        return Finish(transfer, Result::DataProcessingError, OverBound(transfer));
     transfer.body = std::move(response.body);
     FinishWithStatus(transfer, response.status);
 }
@@ -150,6 +185,9 @@ int WebRequest::status() const {
 }
 const std::string& WebRequest::body() const {
     return transfer_->body;
+}
+std::string WebRequest::TakeBody() {
+    return std::exchange(transfer_->body, {});
 }
 const std::string& WebRequest::error() const {
     return transfer_->error;

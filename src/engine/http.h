@@ -6,22 +6,31 @@
 #include <memory>
 #include <string>
 
+#include "engine/bounds.h"
+
 namespace engine {
 
 struct WebOptions {
     std::string method = "GET";  // or "PUT"
     std::string body;
     std::string contentType;
-    float timeoutSeconds = 0;  // none when 0
+    // The whole request may take this long; none when 0. Every request also fails when it cannot connect
+    // within the setting "network.connectTimeOutSeconds", or receives nothing for
+    // "network.stallTimeOutSeconds".
+    float timeoutSeconds = 0;
+    // The answer is refused, as it arrives, once it is over this kind's bound.
+    Outside kind = Outside::Answer;
 };
 
 class WebRequest {
 public:
-    // ProtocolError is an HTTP error status; DataProcessingError a body that is too large or cannot be
-    // decoded.
+    // ProtocolError is an HTTP error status; DataProcessingError a body over the bound of its kind or one
+    // that cannot be decoded.
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
-    // Serves http, https and the schemes given to ServeScheme; any other address is a connection error.
+    // Serves http, https and the schemes given to ServeScheme; any other address is a connection error. The
+    // network is reached through the proxy that the environment names, as curl reads it (http_proxy,
+    // https_proxy, no_proxy).
     explicit WebRequest(std::string url, WebOptions options = {});
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -35,6 +44,8 @@ public:
     int status() const;  // 0 without an answer
     float progress() const;
     const std::string& body() const;
+    // Moves the body out, leaving it empty.
+    std::string TakeBody();
     const std::string& error() const;
 
     struct Transfer;

@@ -51,7 +51,7 @@ int LoggedErrorCount() {
 }
 
 void BreakIntoDebugger() {
-    const auto status = ReadFile("/proc/self/status");
+    const auto status = ReadFile("/proc/self/status", Outside::SystemFacts);
     if (status && !Contains(*status, "TracerPid:\t0\n")) std::raise(SIGTRAP);
 }
 

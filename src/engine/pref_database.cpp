@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <limits>
 
 namespace engine {
@@ -44,22 +48,51 @@ DatabaseError::Kind KindOf(int result) {
     }
 }
 
+// SQLite opens a file that it may not write for reading alone, and after failing to make one tries to open it
+// for reading, so its errno says nothing. Asking the system again tells a locked file or folder from a full
+// or failing disk. A file made to ask is removed again.
+int WhyNotWritable(const std::string& path) {
+    int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const bool made = file < 0 && errno == ENOENT &&
+                      (file = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644)) >= 0;
+    if (file < 0) return errno;
+    close(file);
+    if (made) unlink(path.c_str());
+    return 0;
+}
+
+// SQLite reads the errno of a failed write only after its rollback, which may have reset it, but each file
+// keeps its own: the log's tells more, since that is where commits are written.
+int LastFileError(sqlite3* database) {
+    int error = 0;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (error == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     database_ = {opened, sqlite3_close_v2};
+    if ((result & 0xFF) == SQLITE_CANTOPEN)
+        throw DatabaseError(sqlite3_errstr(result), DatabaseError::Kind::Denied, WhyNotWritable(path));
     Check(result);
     // SQLite opens a file that it may not write for reading alone, and would only fail at the first write.
     if (sqlite3_db_readonly(database_.get(), "main") == 1)
-        throw DatabaseError("the file is read-only", DatabaseError::Kind::ReadOnly);
+        throw DatabaseError("the file is read-only", DatabaseError::Kind::ReadOnly, WhyNotWritable(path));
     Execute("PRAGMA locking_mode = EXCLUSIVE");
     RequireOwnTables();
     // With a write-ahead log a commit is one append, and only a checkpoint waits for the disk.
     Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    RequireWritableLog(path + "-wal");
     replace_ = Prepare("REPLACE INTO preferences VALUES (?, ?)");
     remove_ = Prepare("DELETE FROM preferences WHERE key = ?");
 }
@@ -73,6 +106,18 @@ void PrefDatabase::RequireOwnTables() {
     Check(sqlite3_step(row.get()));
     if (sqlite3_column_int(row.get(), 0) > 0 && TextAt(row.get(), 1) != "key value")
         throw DatabaseError("the file is a database of some other kind", DatabaseError::Kind::Damaged);
+}
+
+// A log left by another user, or one that the disk failed to open for writing, is read but never written, and
+// SQLite would only say so at the first commit. Beginning a write, which writes nothing, finds it now.
+void PrefDatabase::RequireWritableLog(const std::string& logPath) {
+    try {
+        Execute("BEGIN IMMEDIATE; ROLLBACK");
+    } catch (const DatabaseError& failure) {
+        if (failure.kind != DatabaseError::Kind::ReadOnly) throw;
+        throw DatabaseError("its log of changes is read-only", DatabaseError::Kind::LogReadOnly,
+                            WhyNotWritable(logPath));
+    }
 }
 
 int PrefDatabase::Count() {
@@ -115,7 +160,11 @@ void PrefDatabase::Sync() {
 int PrefDatabase::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     const char* message = database_ ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(result);
-    throw DatabaseError(message, KindOf(result));
+    int error = database_ ? sqlite3_system_errno(database_.get()) : 0;
+    if (error == 0 && database_) error = LastFileError(database_.get());
+    // SQLite forgets the errno of a full disk, which its own code already says.
+    if ((result & 0xFF) == SQLITE_FULL && error == 0) error = ENOSPC;
+    throw DatabaseError(message, KindOf(result), error);
 }
 
 void PrefDatabase::Execute(const char* sql) {

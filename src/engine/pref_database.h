@@ -18,9 +18,14 @@ using PrefValue = std::variant<std::monostate, int, std::string>;
 
 struct DatabaseError : std::runtime_error {
     // Damaged covers a file that is not a database of ours at all; Denied a file that may not be opened.
-    enum class Kind { Failed, Damaged, ReadOnly, Denied };
-    DatabaseError(const std::string& message, Kind what) : runtime_error(message), kind(what) {}
+    // LogReadOnly is a store that may be written but whose log of changes may not, so that no change can be
+    // kept.
+    enum class Kind { Failed, Damaged, ReadOnly, LogReadOnly, Denied };
+    DatabaseError(const std::string& message, Kind what, int errorNumber = 0)
+        : runtime_error(message), kind(what), systemError(errorNumber) {}
     Kind kind = Kind::Failed;
+    // The errno behind the failure, when the system gave one: it tells a full disk from a locked folder.
+    int systemError = 0;
 };
 
 // Every operation throws DatabaseError.
@@ -40,6 +45,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     void RequireOwnTables();
+    void RequireWritableLog(const std::string& logPath);
     int Check(int result) const;
     void Execute(const char* sql);
     Statement Prepare(const char* sql);

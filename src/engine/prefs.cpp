@@ -5,17 +5,32 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <future>
 #include <optional>
 #include <unordered_map>
 
+#include "engine/clock.h"
 #include "engine/file_descriptor.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/pref_database.h"
 
 namespace engine::prefs {
 namespace {
+
+// A commit that fails is tried again after this long, and twice as long after each failure that follows, up
+// to the longest: a first save of the whole game is thousands of keys, too many to redo in every frame.
+constexpr double kFirstRetrySeconds = 2;
+constexpr double kLongestRetrySeconds = 16;
+
+// Beside the store while the player has not yet been told that a damaged one was set aside, so that a launch
+// that dies first, or cannot make the new store, does not leave the next one to start a new game in silence.
+constexpr std::string_view kSetAsideMarker = "/saved-game-set-aside";
+
+// What SQLite may keep beside the store, which belongs with it.
+constexpr std::string_view kCompanionEndings[] = {"-wal", "-shm"};
 
 struct Entry {
     PrefValue value;
@@ -44,9 +59,13 @@ struct Store {
     Order order;
     std::vector<Entries::value_type*> pending;
     FileDescriptor lock;
+    // The path of the open store; empty before one is opened.
+    std::string path;
     std::unique_ptr<PrefDatabase> database;
     bool syncWanted = false;
-    bool failing = false;
+    SavingProblem problem = SavingProblem::None;
+    double retryAt = 0;  // In real time.
+    double retryDelay = kFirstRetrySeconds;
     // A store that is being read on another thread, and its path.
     std::future<Loaded> opening;
     std::string openingPath;
@@ -100,12 +119,33 @@ std::string FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path();
 }
 
+bool MeansDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+// The errors that permissions or a read-only disk cause, which the player can mend by allowing the writes.
+bool MeansNotAllowed(int error) {
+    return error == 0 || error == EACCES || error == EPERM || error == EROFS;
+}
+
+std::string SystemMessage(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
 // What to tell the player when the store cannot be opened and setting it aside would not help; none for a
-// damaged store, which is set aside.
+// damaged store, which is set aside. The system's own error decides the advice.
 std::optional<std::string> Refusal(const DatabaseError& failure, const std::string& path) {
+    const int error = failure.systemError;
+    if (failure.kind == DatabaseError::Kind::Damaged) return std::nullopt;
+    if (MeansDiskFull(error)) {
+        return fmt::format("there is no room on the disk for the saved game {} ({}): free some space on it",
+                           path, SystemMessage(error));
+    }
     switch (failure.kind) {
         case DatabaseError::Kind::Damaged: return std::nullopt;
         case DatabaseError::Kind::ReadOnly:
+            if (!MeansNotAllowed(error))
+                return fmt::format("cannot write to the saved game {} ({})", path, SystemMessage(error));
             // A store that may be written still needs its folder for the log of its changes.
             if (access(path.c_str(), W_OK) == 0) {
                 return fmt::format(
@@ -113,27 +153,68 @@ std::optional<std::string> Refusal(const DatabaseError& failure, const std::stri
                     FolderOf(path));
             }
             return fmt::format("the saved game {} is read-only: allow the game to write to it", path);
+        case DatabaseError::Kind::LogReadOnly:
+            if (!MeansNotAllowed(error)) {
+                return fmt::format("cannot write to the log {}-wal of the saved game ({})", path,
+                                   SystemMessage(error));
+            }
+            return fmt::format("the log {}-wal of the saved game is read-only: allow the game to write to it",
+                               path);
         case DatabaseError::Kind::Failed:
             return fmt::format("cannot open the saved game {} ({})", path, failure.what());
-        case DatabaseError::Kind::Denied: break;
+        case DatabaseError::Kind::Denied:
+            if (!MeansNotAllowed(error))
+                return fmt::format("cannot open the saved game {} ({})", path, SystemMessage(error));
+            break;
     }
     return fmt::format("cannot open the saved game {} ({}): allow the game to write to {}", path,
                        failure.what(), FolderOf(path));
 }
 
+std::string MarkerOf(const std::string& path) {
+    return FolderOf(path) + std::string(kSetAsideMarker);
+}
+
+bool AnyPartExists(const std::string& path) {
+    return std::ranges::any_of(kCompanionEndings,
+                               [&](std::string_view ending) {
+                                   return std::filesystem::exists(path + std::string(ending));
+                               }) ||
+           std::filesystem::exists(path);
+}
+
+// Moves the store and its companions aside, and leaves the marker; or, throwing, moves nothing.
 void SetAside(const std::string& path) {
     std::string aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || AnyPartExists(aside); ++number) {
         aside = fmt::format("{}.unreadable-{}", path, number);
     }
-    if (std::error_code failure; std::filesystem::rename(path, aside, failure), failure) {
+    std::vector<std::string> moved;
+    // `part` is empty for the store itself.
+    const auto refuse = [&](const std::string& part, const std::error_code& failure) {
+        for (const std::string& ending : moved) {
+            std::error_code ignored;
+            std::filesystem::rename(aside + ending, path + ending, ignored);
+        }
+        const std::string advice = MeansDiskFull(failure.value())
+                                       ? "free some space on it"
+                                       : "allow the game to write to " + FolderOf(path);
         throw std::runtime_error(fmt::format(
-            "the saved game {} cannot be read, and cannot be moved aside to start a new one ({}): allow the "
-            "game to write to {}",
-            path, failure.message(), FolderOf(path)));
+            "the saved game {} cannot be read, and {}cannot be moved aside to start a new one ({}): {}", path,
+            part.empty() ? "" : "its log " + part + " ", failure.message(), advice));
+    };
+    for (const std::string_view ending : {std::string_view(), kCompanionEndings[0], kCompanionEndings[1]}) {
+        const std::string part = path + std::string(ending);
+        std::error_code failure;
+        std::filesystem::rename(part, aside + std::string(ending), failure);
+        if (!failure) {
+            moved.emplace_back(ending);
+        } else if (ending.empty() || failure != std::errc::no_such_file_or_directory) {
+            refuse(ending.empty() ? "" : part, failure);
+        }
     }
-    std::error_code absent;
-    std::filesystem::rename(path + "-wal", aside + "-wal", absent);
+    const FileDescriptor marker(open(MarkerOf(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (!marker) refuse("", std::error_code(errno, std::generic_category()));
     LogWarning("The saved game could not be read. It has been kept as {}", aside);
 }
 
@@ -209,42 +290,112 @@ void BeginOpening(const std::string& folder) {
     Begin(folder, std::launch::async);
 }
 
+namespace {
+
+// SQLite opens a store whose file or log the system failed to open for writing for reading alone, though the
+// failure may have been a passing one: such a store is read once more before it is refused.
+Loaded ReadAgainIfReadOnly(std::future<Loaded>& first, const std::string& path) {
+    try {
+        return first.get();
+    } catch (const DatabaseError& failure) {
+        if (failure.kind != DatabaseError::Kind::ReadOnly && failure.kind != DatabaseError::Kind::LogReadOnly)
+            throw;
+    }
+    return Read(path);
+}
+
+void RefuseUnlessDamaged(const DatabaseError& failure, const std::string& path) {
+    if (const auto refusal = Refusal(failure, path)) throw std::runtime_error(*refusal);
+}
+
+}  // namespace
+
 OpenResult FinishOpening() {
     const std::string path = std::exchange(store.openingPath, {});
     try {
-        Take(store.opening.get());
-        return OpenResult::Opened;
+        Take(ReadAgainIfReadOnly(store.opening, path));
     } catch (const DatabaseError& failure) {
-        if (const auto refusal = Refusal(failure, path)) throw std::runtime_error(*refusal);
+        RefuseUnlessDamaged(failure, path);
+        SetAside(path);
+        try {
+            Take(Read(path));
+        } catch (const DatabaseError& again) {
+            RefuseUnlessDamaged(again, path);
+            throw std::runtime_error(fmt::format("cannot make a new saved game {} ({})", path, again.what()));
+        }
     }
-    SetAside(path);
-    Take(Read(path));
-    return OpenResult::SetAsideUnreadable;
+    store.path = path;
+    return FileExists(MarkerOf(path)) ? OpenResult::SetAsideUnreadable : OpenResult::Opened;
 }
 
-void Commit() {
-    if (!store.database) return;
-    try {
-        if (!store.pending.empty()) {
-            store.database->Transact([] {
-                for (const auto* entry : store.pending)
-                    store.database->Write(entry->first, entry->second.value);
-            });
-            for (auto* entry : store.pending) entry->second.pending = false;
-            store.pending.clear();
-        }
-        if (store.syncWanted) store.database->Sync();
-        store.syncWanted = store.failing = false;
-    } catch (const DatabaseError& failure) {
-        if (!std::exchange(store.failing, true))
-            LogError("Saving failed and will be retried: {}", failure.what());
+void SetAsideNoticeGiven() {
+    if (store.path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(MarkerOf(store.path), ignored);
+}
+
+SavingProblem CurrentSavingProblem() {
+    return store.problem;
+}
+
+namespace {
+
+SavingProblem ProblemOf(const DatabaseError& failure) {
+    return MeansDiskFull(failure.systemError) ? SavingProblem::DiskFull : SavingProblem::CannotWrite;
+}
+
+void Save() {
+    if (!store.database) store.database = std::make_unique<PrefDatabase>(store.path);
+    if (!store.pending.empty()) {
+        store.database->Transact([] {
+            for (const auto* entry : store.pending) store.database->Write(entry->first, entry->second.value);
+        });
+        for (auto* entry : store.pending) entry->second.pending = false;
+        store.pending.clear();
     }
+    if (store.syncWanted) store.database->Sync();
+    store.syncWanted = false;
+}
+
+// A connection can stay broken where a new one would work, as one whose log was opened for reading alone
+// does, so a failed save is tried once more on a new one before it counts as failed.
+void SaveNow() {
+    try {
+        try {
+            Save();
+        } catch (const DatabaseError&) {
+            store.database.reset();
+            Save();
+        }
+    } catch (const DatabaseError& failure) {
+        if (store.problem == SavingProblem::None) {
+            LogWarning("Saving failed and will be retried: {} ({})", failure.what(),
+                       SystemMessage(failure.systemError));
+            store.retryDelay = kFirstRetrySeconds;
+        } else {
+            store.retryDelay = std::min(store.retryDelay * 2, kLongestRetrySeconds);
+        }
+        store.problem = ProblemOf(failure);
+        store.retryAt = RealTime() + store.retryDelay;
+        return;
+    }
+    if (std::exchange(store.problem, SavingProblem::None) != SavingProblem::None)
+        LogInfo("Saving works again");
+}
+
+}  // namespace
+
+void Commit() {
+    if (store.path.empty()) return;
+    if (store.problem != SavingProblem::None && RealTime() < store.retryAt) return;
+    if (store.pending.empty() && !store.syncWanted) return;
+    SaveNow();
 }
 
 void Close() {
     if (store.opening.valid()) store.opening.wait();
     Flush();
-    Commit();
+    if (!store.path.empty()) SaveNow();
     store.database.reset();
     store = {};
 }

@@ -31,22 +31,31 @@ void ForEachKey(const std::function<void(std::string_view key, const KeyValue& v
 // Has this frame's transaction also synced to disk.
 void Flush();
 
+// Why the changes could not be written, as of the last try. Until they can be, they are kept and tried again
+// every few seconds, and written together once they can.
+enum class SavingProblem { None, DiskFull, CannotWrite };
+SavingProblem CurrentSavingProblem();
+
 // The rest is for the frame loop and for tests.
 
+// SetAsideUnreadable: a damaged store was set aside, by this launch or by one whose player has not yet been
+// told, and the player is owed a notice until SetAsideNoticeGiven.
 enum class OpenResult { Opened, SetAsideUnreadable };
 
-// Loads the store of a folder. A damaged one, or another program's database, is moved aside and a new one
-// begun. A stored value that no write makes, such as an integer beyond 32 bits, reads as absent. Throws,
-// saying what to do, when the store or its folder cannot be written or another process has it open, and
-// with the reason on any other failure; then nothing is moved.
+// Loads the store of a folder. A damaged one, or another program's database, is moved aside with its log and
+// a new one begun. A stored value that no write makes, such as an integer beyond 32 bits, reads as absent.
+// Throws, saying what to do, when the store, its log or its folder cannot be written, the disk is full or
+// another process has it open, and with the reason on any other failure. Then nothing is moved, unless it
+// is the new store that cannot be begun after a damaged one was set aside: the next launch tells the player.
 OpenResult Open(const std::string& folder);
 // Open in two halves: the first locks the folder, and throws as Open does, then reads the store on another
 // thread while the caller does other work; the second waits for it. No key may be used in between.
 void BeginOpening(const std::string& folder);
 OpenResult FinishOpening();
-// Writes the pending changes. After a failure they stay pending for the next call.
+void SetAsideNoticeGiven();
+// Writes the pending changes. After a failure they stay pending, and calls before the next try do nothing.
 void Commit();
-// Commits, syncs and forgets every key.
+// Commits, trying once more whatever the time, syncs and forgets every key.
 void Close();
 
 }  // namespace engine::prefs

@@ -41,7 +41,8 @@ std::string FindFile(const std::string& name, std::initializer_list<const char*>
 std::shared_ptr<TextAsset> LoadText(const std::string& name) {
     return Load<TextAsset>(name, [&] {
         const std::string path = FindFile(name, {".json", ".fnt", ".txt"});
-        auto text = ReadTextFile(path.empty() ? DataFolder() + "/" + name + ".txt" : path);
+        auto text =
+            ReadTextFile(path.empty() ? DataFolder() + "/" + name + ".txt" : path, Outside::ShippedText);
         return text ? std::make_shared<TextAsset>(name, std::move(*text)) : nullptr;
     });
 }

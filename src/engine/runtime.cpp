@@ -23,6 +23,7 @@
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "engine/ui/notice.h"
+#include "engine/ui/save_notice.h"
 #include "engine/window.h"
 #include "engine/world.h"
 
@@ -36,11 +37,13 @@ constexpr int kFramesBetweenTrims = 300;
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-void LoadSettings(const std::string& path) {
-    const auto text = ReadTextFile(path);
-    if (!text) throw std::runtime_error("cannot read " + path);
+void LoadSettings(const std::string& path, Source source) {
+    FileRead read = ReadBounded(path, Outside::Settings, source);
+    if (!read.content)
+        throw std::runtime_error(read.refusal.empty() ? "there is no file " + path : read.refusal);
+    SkipByteOrderMark(*read.content);
     try {
-        settings::Override(*text);
+        settings::Override(*read.content);
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("bad settings in {}: {}", path, failure.what()));
     }
@@ -67,6 +70,8 @@ struct Runtime::State {
     // Whether the window shows the last picture painted.
     bool shown = false;
     std::optional<ui::Notice> notice;
+    // Made when saving first fails.
+    std::optional<ui::SaveNotice> saveNotice;
 
     static Rect Everything() {
         return {0, 0, static_cast<float>(screen::Width()), static_cast<float>(screen::Height())};
@@ -102,6 +107,17 @@ struct Runtime::State {
         shown = false;
     }
 
+    // The notice that a damaged save was set aside is owed until the player has closed it.
+    void FollowSaving() {
+        if (notice && !notice->isShown()) {
+            prefs::SetAsideNoticeGiven();
+            notice.reset();
+        }
+        const prefs::SavingProblem problem = prefs::CurrentSavingProblem();
+        if (problem != prefs::SavingProblem::None && !saveNotice) saveNotice.emplace();
+        if (saveNotice) saveNotice->Follow(problem);
+    }
+
     void Draw() {
         const bool onScreen = display == Display::Window && !window->isMinimised();
         ListOverlays();
@@ -118,8 +134,8 @@ struct Runtime::State {
 Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>()) {
     state_->display = options.display;
     settings::Clear();
-    LoadSettings(DataFolder() + "/settings.json");
-    if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
+    LoadSettings(DataFolder() + "/settings.json", Source::File);
+    if (!options.settingsFile.empty()) LoadSettings(options.settingsFile, Source::FileOrPipe);
     if (options.checkSettings) options.checkSettings();
     UsePersistentFolder(options.persistentFolder);
     // Nothing below reads a key before the store is in, so it is read while the window opens.
@@ -211,6 +227,7 @@ void Runtime::Step(float seconds) {
     world.routines.ResumeAtEndOfFrame();
     world.DestroyDoomed();
     prefs::Commit();
+    state_->FollowSaving();
 }
 
 void Runtime::SetFocus(bool hasFocus) {

@@ -64,7 +64,21 @@ std::string GraphicsText(GLenum name) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && value[0] != '\0';
+}
+
 }  // namespace
+
+void ShowFailureWindow(const std::string& title, const std::string& message) {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return;
+    if (const char* driver = SDL_getenv("SDL_VIDEODRIVER")) {
+        const std::string_view name(driver);
+        if (name == "offscreen" || name == "dummy") return;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 Window::Window(const std::string& title, int width, int height, bool visible) {
     StartVideo(visible);

@@ -12,6 +12,10 @@ union SDL_Event;
 
 namespace engine {
 
+// Tells a player who started the game from the desktop, and so sees no terminal, why it stopped. Shows the
+// message in a window of its own until it is closed, where a desktop is; does nothing without one.
+void ShowFailureWindow(const std::string& title, const std::string& message);
+
 class Window {
 public:
     // What happened since the last poll.

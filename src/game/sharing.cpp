@@ -2,6 +2,7 @@
 
 #include "data/text_handler.h"
 #include "engine/files.h"
+#include "engine/render/texture.h"
 #include "engine/settings.h"
 #include "platform/social.h"
 #include "support/download.h"
@@ -11,10 +12,10 @@ namespace Twitter {
 namespace {
 
 engine::Routine Fetch(std::string url, std::string* bytes, const char* fileName) {
-    const engine::WebRequest request(url);
+    engine::WebRequest request(url, {.kind = engine::Outside::SharedPicture});
     co_await request;
-    *bytes = request.body();
-    if (!WebRequestExtensions::IsAnyError(request))
+    *bytes = request.TakeBody();
+    if (!WebRequestExtensions::IsAnyError(request) && engine::PictureSize(*bytes))
         FileHelper::SaveBytes(engine::PersistentFolder() + fileName, *bytes);
 }
 

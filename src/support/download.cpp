@@ -1,6 +1,7 @@
 #include "support/download.h"
 
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "support/coroutines.h"
@@ -12,9 +13,15 @@ bool WebRequestExtensions::IsAnyError(const WebRequest& request) {
 }
 
 std::string WebRequestExtensions::GetText(const WebRequest& request) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string& body = request.body();
-    return body.substr(body.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    std::string text = request.body();
+    engine::SkipByteOrderMark(text);
+    return text;
+}
+
+std::string WebRequestExtensions::TakeText(WebRequest& request) {
+    std::string text = request.TakeBody();
+    engine::SkipByteOrderMark(text);
+    return text;
 }
 
 namespace {
@@ -22,9 +29,9 @@ namespace {
 // The request in flight. Its routine owns it, so it is gone however that routine ends.
 std::weak_ptr<WebRequest> _www;
 
-engine::Routine RunDownload(engine::Node* host, std::string url, float timeoutSeconds, std::any context,
-                            Download::Callback callback) {
-    auto request = std::make_shared<WebRequest>(url);
+engine::Routine RunDownload(engine::Node* host, std::string url, engine::Outside kind, float timeoutSeconds,
+                            std::any context, Download::Callback callback) {
+    auto request = std::make_shared<WebRequest>(url, engine::WebOptions{.kind = kind});
     _www = request;
     const double start = engine::RealTime();
     while (request && !request->isDone()) {
@@ -38,30 +45,32 @@ engine::Routine RunDownload(engine::Node* host, std::string url, float timeoutSe
     if (callback) callback(request && !WebRequestExtensions::IsAnyError(*request), request.get(), context);
 }
 
-engine::Routine DownloadBody(std::string url, bool asText, DownloadHelper::Callback callback) {
-    const WebRequest request(url);
+engine::Routine DownloadBody(std::string url, engine::Outside kind, bool asText,
+                             DownloadHelper::Callback callback) {
+    WebRequest request(url, {.kind = kind});
     co_await request;
     if (WebRequestExtensions::IsAnyError(request)) {
         engine::LogError("{}", request.error());
         callback(std::nullopt);
     } else {
-        callback(asText ? WebRequestExtensions::GetText(request) : request.body());
+        callback(asText ? WebRequestExtensions::TakeText(request) : request.TakeBody());
     }
 }
 
 }  // namespace
 
-void Download::BeginDownload(std::string url, float timeoutSeconds, std::any context, Callback callback) {
+void Download::BeginDownload(std::string url, engine::Outside kind, float timeoutSeconds, std::any context,
+                             Callback callback) {
     if (!_www.expired()) return;
     Surrogate& host = Surrogate::Create("[Toolbox.Download.Surrogate]");
-    host.StartRoutine(
-        RunDownload(&host.node(), std::move(url), timeoutSeconds, std::move(context), std::move(callback)));
+    host.StartRoutine(RunDownload(&host.node(), std::move(url), kind, timeoutSeconds, std::move(context),
+                                  std::move(callback)));
 }
 
-engine::Routine DownloadHelper::DownloadBytes(std::string url, Callback callback) {
-    return DownloadBody(std::move(url), false, std::move(callback));
+engine::Routine DownloadHelper::DownloadBytes(std::string url, engine::Outside kind, Callback callback) {
+    return DownloadBody(std::move(url), kind, false, std::move(callback));
 }
 
-engine::Routine DownloadHelper::DownloadText(std::string url, Callback callback) {
-    return DownloadBody(std::move(url), true, std::move(callback));
+engine::Routine DownloadHelper::DownloadText(std::string url, engine::Outside kind, Callback callback) {
+    return DownloadBody(std::move(url), kind, true, std::move(callback));
 }

@@ -54,7 +54,7 @@ void Initialise() {
     isInitializing = true;
     const auto start = std::chrono::steady_clock::now();
 
-    const std::optional<std::string> file = engine::ReadTextFile(FilePath());
+    const std::optional<std::string> file = engine::ReadTextFile(FilePath(), engine::Outside::ShippedText);
     const std::string input = file.value_or("");
     std::string error = file ? "" : "Cannot read " + FilePath();
     vcsType = VCSType::Unknown;

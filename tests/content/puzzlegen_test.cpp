@@ -154,6 +154,9 @@ TEST(Puzzlegen, ABadEntryIsNamedByItsLine) {
         const engine::TempFolder content;
         for (const char* empty : {"/clues/common/a.tsv", "/clues/wider/a.tsv", "/sayings/quotations.txt"})
             WriteFile(content.path() + empty, "");
+        WriteFile(
+            content.path() + "/cryptic/indicators.txt",
+            "anagram\tmix\nanagram\toddly\nhidden-before\tin\nreversal\tback\ndeletion-head\theadless\n");
         const std::string path = content.path() + "/" + test.folder + "/a.tsv";
         const std::string sound = std::string("# A comment\n") + test.good + "\n";
         WriteFile(path, sound);

@@ -1,4 +1,5 @@
 #include "data/data_download.h"
+#include "harness/file_text.h"
 
 #include <filesystem>
 
@@ -118,7 +119,7 @@ TEST_F(BundleDownload, EveryFailedRequestFallsBackOnTheCacheAndLeavesItAlone) {
         sabotage();
         Launch();
         EXPECT_EQ(Data::GetText("config"), "cached");
-        EXPECT_EQ(engine::ReadFile(CachePath()), Bundle(12, "cached"));
+        EXPECT_EQ(FileText(CachePath()), Bundle(12, "cached"));
     }
 }
 
@@ -142,7 +143,7 @@ TEST_F(BundleDownload, ANewerBundleThatFailsItsChecksLeavesTheRunOnTheShippedFil
         TakeErrors();
         EXPECT_EQ(Data::GetText("config"), "shipped");
         EXPECT_EQ(Data::GetVersion(), std::nullopt);
-        EXPECT_EQ(engine::ReadFile(CachePath()), Bundle(12, "cached"));
+        EXPECT_EQ(FileText(CachePath()), Bundle(12, "cached"));
     }
     PublishContainer(13, Bundle(13, Entries{{"config", "new"}, {"ZEVK_Text", "NOMESS\tNo!\nyesMess\tYes!"}}));
     Launch();

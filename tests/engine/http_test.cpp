@@ -1,5 +1,10 @@
 #include "engine/http.h"
 
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/settings.h"
 #include "harness/engine_test.h"
 #include "harness/loopback_server.h"
 
@@ -49,6 +54,45 @@ TEST_F(Http, AStalledRequestTimesOutOrCanBeAborted) {
     EXPECT_FALSE(endless.isDone());
     endless.Abort();
     EXPECT_EQ(endless.result(), Result::ConnectionError);
+}
+
+TEST_F(Http, AnAnswerIsRefusedAsSoonAsItPassesTheBoundOfItsKind) {
+    const std::size_t bound = BoundOf(Outside::Gift).bytes;
+    server.Serve("/full", std::string(bound, 'x'));
+    server.Serve("/over", std::string(bound + 1, 'x'));
+    server.Serve("/huge", std::string(100 * bound, 'x'));
+    EXPECT_EQ(Await(WebRequest(server.Url("/full"), {.kind = Outside::Gift})), Result::Success);
+    for (const char* path : {"/over", "/huge"}) {
+        const WebRequest over(server.Url(path), {.kind = Outside::Gift});
+        EXPECT_EQ(Await(over), Result::DataProcessingError) << path;
+        EXPECT_THAT(over.error(), testing::HasSubstr("over the 16384 bytes that a gift file may have"));
+        EXPECT_EQ(over.body(), "");
+    }
+    EXPECT_EQ(Await(WebRequest(server.Url("/over"))), Result::Success)
+        << "a network answer has a larger bound";
+}
+
+// With no time-out of its own, a request to a server that never answers still ends.
+TEST_F(Http, EveryRequestEndsWhenItsServerStalls) {
+    settings::Override(R"({"network": {"stallTimeOutSeconds": 1.0}})");
+    server.Stall("/slow");
+    const WebRequest stalled(server.Url("/slow"));
+    EXPECT_EQ(Await(stalled), Result::ConnectionError);
+    EXPECT_THAT(stalled.error(), testing::HasSubstr("Timeout"));
+}
+
+// Requests go through the proxy that the environment names, except to the hosts that no_proxy names.
+TEST_F(Http, TheUsersProxySettingsAreFollowed) {
+    const std::string host = "http://brimvast.invalid/page";
+    setenv("http_proxy", server.Url().c_str(), 1);
+    EXPECT_EQ(Await(WebRequest(host)), Result::ProtocolError);
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests().back().target, host);
+
+    setenv("no_proxy", "127.0.0.1,brimvast.invalid", 1);
+    EXPECT_EQ(Await(WebRequest(host)), Result::ConnectionError);
+    unsetenv("http_proxy");
+    setenv("no_proxy", "127.0.0.1", 1);
 }
 
 // The network ends with the runtime: a request still under way then has failed, touches no freed handle when

@@ -1,10 +1,12 @@
 #include "engine/prefs.h"
+#include "harness/file_text.h"
 
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +17,14 @@
 #include <map>
 #include <random>
 
+#include "engine/clock.h"
+#include "engine/file_descriptor.h"
 #include "engine/files.h"
+#include "engine/log.h"
+#include "engine/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/save_notice.h"
+#include "faulty_disk.h"
 #include "harness/engine_test.h"
 
 using namespace engine;
@@ -49,28 +58,30 @@ void ExecuteOn(const std::string& path, const std::string& sql) {
 
 constexpr std::string_view kCannotDropRoot = "cannot drop root";
 
-// Root may write to any file, so then the child that opens the store first becomes nobody, owning the folder.
-void BecomeAnOrdinaryUser(const std::string& folder) {
+// Root may write to any file, so then the child that opens the store first becomes nobody, owning the folder
+// and all in it but the file named `leftToRoot`.
+void BecomeAnOrdinaryUser(const std::string& folder, const std::string& leftToRoot) {
     if (geteuid() != 0) return;
     const passwd* nobody = getpwnam("nobody");
     const uid_t user = nobody ? nobody->pw_uid : 65534;
     const gid_t group = nobody ? nobody->pw_gid : 65534;
     bool owned = chown(folder.c_str(), user, group) == 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        owned &= chown(entry.path().c_str(), user, group) == 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != leftToRoot) owned &= chown(entry.path().c_str(), user, group) == 0;
+    }
     if (!owned || setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0)
         throw kCannotDropRoot;
 }
 
 // What opening the store of a folder says, from a child process that is not root.
-std::string WhatOpeningSays(const std::string& folder) {
+std::string WhatOpeningSays(const std::string& folder, const std::string& leftToRoot = {}) {
     int ends[2] = {};
     if (pipe(ends) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         std::string said = "opened";
         try {
-            BecomeAnOrdinaryUser(folder);
+            BecomeAnOrdinaryUser(folder, leftToRoot);
             prefs::Open(folder);
         } catch (std::string_view refusal) {
             said = refusal;
@@ -123,7 +134,7 @@ TEST_F(Prefs, EveryKeyWithAValueIsVisitedOnce) {
     EXPECT_EQ(seen, (std::map<std::string, prefs::KeyValue>{{"added", "text"}, {"stored", 2}}));
 }
 
-TEST_F(Prefs, AFailedWriteIsLoggedOnceAndRetriedWithNothingDropped) {
+TEST_F(Prefs, AFailedWriteIsRetriedWithNothingDropped) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -134,7 +145,7 @@ TEST_F(Prefs, AFailedWriteIsLoggedOnceAndRetriedWithNothingDropped) {
     prefs::SetInt("small", 1);
     Step(5);
     setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_TRUE(TakeErrors().empty()) << "a full disk is no fault of the game";
 
     Step();
     Restart();
@@ -172,8 +183,8 @@ TEST(PrefStore, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
         EXPECT_EQ(prefs::Open(folder.path()), prefs::OpenResult::SetAsideUnreadable);
         prefs::Close();
     }
-    EXPECT_EQ(ReadFile(path + ".unreadable-1"), "first rubbish");
-    EXPECT_EQ(ReadFile(path + ".unreadable-2"), "second rubbish");
+    EXPECT_EQ(FileText(path + ".unreadable-1"), "first rubbish");
+    EXPECT_EQ(FileText(path + ".unreadable-2"), "second rubbish");
 }
 
 TEST(PrefStore, ADatabaseOfAnotherKindIsSetAsideAsItWas) {
@@ -193,13 +204,13 @@ TEST(PrefStore, ADatabaseOfAnotherKindIsSetAsideAsItWas) {
         const std::string path = folder.path() + "/preferences.sqlite";
         ReplaceFile(path, "");
         ExecuteOn(path, sql);
-        const auto before = ReadFile(path);
+        const auto before = FileText(path);
 
         EXPECT_EQ(prefs::Open(folder.path()), result);
         prefs::SetInt("kept", 1);
         prefs::Close();
         if (result == prefs::OpenResult::SetAsideUnreadable) {
-            EXPECT_TRUE(ReadFile(path + ".unreadable-1") == before) << "the other program's file was changed";
+            EXPECT_TRUE(FileText(path + ".unreadable-1") == before) << "the other program's file was changed";
         }
         prefs::Open(folder.path());
         EXPECT_EQ(prefs::GetInt("kept"), 1);
@@ -212,7 +223,7 @@ TEST(PrefStore, ADatabaseOfAnotherKindIsSetAsideAsItWas) {
 TEST(PrefStore, OnlyADamagedStoreIsSetAside) {
     const auto overwrite = [](std::size_t offset, std::string bytes) {
         return [=](const std::string& path) {
-            std::string file = ReadFile(path).value();
+            std::string file = FileText(path).value();
             file.replace(offset, bytes.size(), bytes);
             ReplaceFile(path, file);
         };
@@ -243,7 +254,7 @@ TEST(PrefStore, OnlyADamagedStoreIsSetAside) {
         prefs::SetInt("kept", 1);
         prefs::Close();
         spoil(path);
-        const auto before = ReadFile(path);
+        const auto before = FileText(path);
 
         std::string expected = said;
         if (const auto at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, path);
@@ -255,7 +266,7 @@ TEST(PrefStore, OnlyADamagedStoreIsSetAside) {
         const bool setAside = said == "opened";
         EXPECT_EQ(std::filesystem::exists(path + ".unreadable-1"), setAside);
         if (!setAside) {
-            EXPECT_TRUE(ReadFile(path) == before) << "the refused file was changed";
+            EXPECT_TRUE(FileText(path) == before) << "the refused file was changed";
         }
     }
 }
@@ -323,7 +334,7 @@ TEST(PrefStore, AStoreThatCannotBeWrittenIsRefusedSayingWhatToDo) {
         prefs::SetInt("kept", 1);
         prefs::Close();
         if (rubbish) ReplaceFile(path, "rubbish");
-        const auto before = ReadFile(path);
+        const auto before = FileText(path);
         SCOPED_TRACE(refusal);
         const auto usual = std::filesystem::status(readOnly).permissions();
         std::filesystem::permissions(readOnly, kAnyWrite, std::filesystem::perm_options::remove);
@@ -331,7 +342,324 @@ TEST(PrefStore, AStoreThatCannotBeWrittenIsRefusedSayingWhatToDo) {
         std::filesystem::permissions(readOnly, usual);
         if (said == kCannotDropRoot) GTEST_SKIP() << "root here cannot become another user";
         EXPECT_EQ(said, refusal);
-        EXPECT_TRUE(ReadFile(path) == before);
+        EXPECT_TRUE(FileText(path) == before);
         std::filesystem::remove(path);
     }
+}
+
+namespace {
+
+// A file system of its own over a fresh folder, which a test can fill and empty again. Only root may mount
+// one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& options)
+        : mounted_(mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, options.c_str()) == 0) {}
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (mounted_) umount2(folder_.path().c_str(), MNT_DETACH);
+    }
+
+    bool mounted() const { return mounted_; }
+    const std::string& path() const { return folder_.path(); }
+
+    // Takes every byte that is left, or every file that may still be made.
+    void FillSpace() {
+        const FileDescriptor file(open(Ballast(0).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        const std::string block(4096, 'b');
+        while (write(file.get(), block.data(), block.size()) > 0) {
+        }
+    }
+    void FillFiles() {
+        for (int number = 1; FileDescriptor(open(Ballast(number).c_str(), O_WRONLY | O_CREAT, 0644));
+             ++number) {
+        }
+    }
+    void Empty() {
+        for (const auto& entry : std::filesystem::directory_iterator(path())) {
+            if (entry.path().filename().string().starts_with("ballast")) std::filesystem::remove(entry);
+        }
+    }
+
+private:
+    std::string Ballast(int number) const { return fmt::format("{}/ballast-{}", path(), number); }
+
+    TempFolder folder_;
+    bool mounted_ = false;
+};
+
+constexpr std::string_view kNotRoot = "skipped: only root can mount a small disk";
+
+std::string StorePath(const std::string& folder) {
+    return folder + "/preferences.sqlite";
+}
+
+// Writes a key in a child that ends without closing the store, as a killed session does, so that its last
+// commit is still in the log beside the store.
+void LeaveLogOfKilledSession(const std::string& folder) {
+    const pid_t child = fork();
+    if (child == 0) {
+        prefs::Open(folder);
+        prefs::SetInt("kept", 1);
+        prefs::Commit();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+// Writes a key and reads it back after a restart.
+std::string WhetherAWriteIsKept(const std::string& folder) {
+    prefs::SetInt("written", 2);
+    prefs::Commit();
+    prefs::Close();
+    prefs::Open(folder);
+    const bool kept = prefs::GetInt("written") == 2;
+    prefs::Close();
+    return kept ? "kept" : "lost";
+}
+
+std::string Named(prefs::SavingProblem problem) {
+    constexpr std::string_view kNames[] = {"none", "disk full", "cannot write"};
+    return std::string(kNames[static_cast<int>(problem)]);
+}
+
+std::string Opened(prefs::OpenResult result) {
+    return result == prefs::OpenResult::Opened ? "opened" : "set aside";
+}
+
+// The paths in what the game said, as the table writes them.
+std::string Anonymous(std::string said, const std::string& folder) {
+    said = ReplaceAll(said, StorePath(folder), "%s");
+    return ReplaceAll(said, folder, "%f");
+}
+
+std::string ALogOfAnotherUser() {
+    const TempFolder folder;
+    LeaveLogOfKilledSession(folder.path());
+    const std::string said = WhatOpeningSays(folder.path(), "preferences.sqlite-wal");
+    return said == kCannotDropRoot ? "skipped: root here cannot become another user"
+                                   : Anonymous(said, folder.path());
+}
+
+std::string OneFailedOpenOfTheLog() {
+    const TempFolder folder;
+    LeaveLogOfKilledSession(folder.path());
+    faulty_disk::Install();
+    faulty_disk::FailNextLogOpen();
+    prefs::Open(folder.path());
+    const int kept = prefs::GetInt("kept");
+    const std::string outcome = fmt::format("{}, {}", kept, WhetherAWriteIsKept(folder.path()));
+    faulty_disk::Remove();
+    return outcome;
+}
+
+std::string AConnectionThatGoesBad() {
+    const TempFolder folder;
+    faulty_disk::Install();
+    prefs::Open(folder.path());
+    faulty_disk::BreakOpenFiles();
+    prefs::SetInt("broken", 1);
+    prefs::Commit();
+    const std::string outcome =
+        fmt::format("{}, {}", Named(prefs::CurrentSavingProblem()), WhetherAWriteIsKept(folder.path()));
+    faulty_disk::Remove();
+    return outcome;
+}
+
+// The disk fills while the game runs, and the player then frees space.
+std::string TheDiskFillsAndEmpties() {
+    SmallDisk disk("size=300k");
+    if (!disk.mounted()) return std::string(kNotRoot);
+    prefs::Open(disk.path());
+    prefs::SetInt("before", 1);
+    prefs::Commit();
+    disk.FillSpace();
+    prefs::SetString("big", std::string(100'000, 'x'));
+    prefs::Commit();
+    std::string outcome = Named(prefs::CurrentSavingProblem());
+    disk.Empty();
+    prefs::Commit();
+    outcome += ", a frame later " + Named(prefs::CurrentSavingProblem());
+    AdvanceClock(3);
+    prefs::Commit();
+    outcome += ", seconds later " + Named(prefs::CurrentSavingProblem());
+    prefs::Close();
+    prefs::Open(disk.path());
+    outcome += fmt::format(", {} bytes kept", prefs::GetString("big").size());
+    prefs::Close();
+    return outcome;
+}
+
+std::string ANewSaveOnAFullDisk(void (SmallDisk::*fill)()) {
+    SmallDisk disk("size=300k,nr_inodes=64");
+    if (!disk.mounted()) return std::string(kNotRoot);
+    ReplaceFile(disk.path() + "/lock", "");
+    (disk.*fill)();
+    return Anonymous(WhatOpeningSays(disk.path()), disk.path());
+}
+
+std::string ADamagedSaveWhenTheLaunchDies() {
+    const TempFolder folder;
+    ReplaceFile(StorePath(folder.path()), "rubbish");
+    const pid_t child = fork();
+    if (child == 0) {
+        prefs::Open(folder.path());
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    std::string outcome = Opened(prefs::Open(folder.path()));
+    prefs::Close();
+    outcome += ", again " + Opened(prefs::Open(folder.path()));
+    prefs::SetAsideNoticeGiven();
+    prefs::Close();
+    return outcome + ", once told " + Opened(prefs::Open(folder.path()));
+}
+
+std::string ADamagedSaveWhenNoNewOneCanBeMade() {
+    SmallDisk disk("size=300k,nr_inodes=64");
+    if (!disk.mounted()) return std::string(kNotRoot);
+    ReplaceFile(StorePath(disk.path()), "rubbish");
+    ReplaceFile(disk.path() + "/lock", "");
+    disk.FillFiles();
+    std::string outcome = Anonymous(WhatOpeningSays(disk.path()), disk.path());
+    disk.Empty();
+    outcome += "; then " + Opened(prefs::Open(disk.path()));
+    prefs::Close();
+    return outcome;
+}
+
+// SQLite itself removes a log that holds nothing to keep, so only the shared memory is left to show.
+std::string TheCompanionsOfADamagedSave() {
+    const TempFolder folder;
+    const std::string path = StorePath(folder.path());
+    ReplaceFile(path, "rubbish");
+    ReplaceFile(path + "-shm", "memory");
+    prefs::Open(folder.path());
+    prefs::Close();
+    return fmt::format("{} kept, {} beside the new save",
+                       ReadFile(path + ".unreadable-1-shm").value_or("none"),
+                       ReadFile(path + "-shm").value_or("none"));
+}
+
+// A log that is a mount point cannot be renamed.
+std::string ALogThatCannotBeMoved() {
+    const TempFolder folder;
+    const std::string path = StorePath(folder.path());
+    ReplaceFile(path, "rubbish");
+    ReplaceFile(path + "-wal", "log");
+    ReplaceFile(folder.path() + "/other", "");
+    if (mount((folder.path() + "/other").c_str(), (path + "-wal").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return std::string(kNotRoot);
+    std::string outcome;
+    try {
+        outcome = Opened(prefs::Open(folder.path()));
+    } catch (const std::exception& refusal) {
+        outcome = refusal.what();
+    }
+    prefs::Close();
+    umount2((path + "-wal").c_str(), MNT_DETACH);
+    return Anonymous(outcome, folder.path()) + (ReadFile(path) == "rubbish" ? "; left in place" : "; moved");
+}
+
+}  // namespace
+
+// Each row makes a save fail in one way, and gives what the player is told or keeps.
+TEST(PrefStore, ASaveThatFailsIsToldAndLosesNothing) {
+    const struct {
+        std::string name;
+        std::function<std::string()> scenario;
+        std::string outcome;  // "%s" stands for the path of the store, "%f" for its folder
+    } cases[] = {
+        {"a log left by another user", ALogOfAnotherUser,
+         "the log %s-wal of the saved game is read-only: allow the game to write to it"},
+        {"the log opened for reading alone once", OneFailedOpenOfTheLog, "1, kept"},
+        {"a connection that goes bad", AConnectionThatGoesBad, "none, kept"},
+        {"the disk fills in play and space comes back", TheDiskFillsAndEmpties,
+         "disk full, a frame later disk full, seconds later none, 100000 bytes kept"},
+        {"no space for a new save", [] { return ANewSaveOnAFullDisk(&SmallDisk::FillSpace); },
+         "there is no room on the disk for the saved game %s (No space left on device): free some space on "
+         "it"},
+        {"no files left for a new save", [] { return ANewSaveOnAFullDisk(&SmallDisk::FillFiles); },
+         "there is no room on the disk for the saved game %s (No space left on device): free some space on "
+         "it"},
+        {"a launch that sets a damaged save aside dies", ADamagedSaveWhenTheLaunchDies,
+         "set aside, again set aside, once told opened"},
+        {"a damaged save where no new one can be made", ADamagedSaveWhenNoNewOneCanBeMade,
+         "the saved game %s cannot be read, and cannot be moved aside to start a new one (No space left on "
+         "device): free some space on it; then set aside"},
+        {"a damaged save with shared memory", TheCompanionsOfADamagedSave,
+         "memory kept, none beside the new save"},
+        {"a damaged save whose log cannot be moved", ALogThatCannotBeMoved,
+         "the saved game %s cannot be read, and its log %s-wal cannot be moved aside to start a new one "
+         "(Device "
+         "or resource busy): allow the game to write to %f; left in place"},
+    };
+    std::string skipped;
+    for (const auto& [name, scenario, outcome] : cases) {
+        SCOPED_TRACE(name);
+        const std::string happened = scenario();
+        if (happened.starts_with("skipped")) {
+            skipped += name + " " + happened + "; ";
+            continue;
+        }
+        EXPECT_EQ(happened, outcome);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// The notice lies over the game while saving fails, in the game's words, and goes once saving works again.
+TEST_F(Prefs, ThePlayerIsToldWhileSavingFails) {
+    ui::SetSavingProblemWording([](prefs::SavingProblem problem) -> std::optional<std::string> {
+        return "cannot save: " + Named(problem);
+    });
+    const auto notice = [] {
+        for (const auto& button : ui::ShownButtons()) {
+            if (button.name == "SaveNotice") return button.label;
+        }
+        return std::string("none");
+    };
+    int warnings = 0;
+    const int counting = MessageLogged().Subscribe(
+        [&](LogType type, std::string_view) { warnings += type == LogType::Warning; });
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit diskFull{20'000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &diskFull);
+    prefs::SetString("big", std::string(100'000, 'x'));
+    Step(2);
+    EXPECT_EQ(notice(), "cannot save: disk full");
+    Wait(10);
+    EXPECT_EQ(notice(), "cannot save: disk full");
+
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(StepUntil([&] { return notice() == "none"; }, 20));
+    MessageLogged().Unsubscribe(counting);
+    ui::SetSavingProblemWording({});
+    EXPECT_EQ(warnings, 1);
+    Restart();
+    EXPECT_EQ(prefs::GetString("big").size(), 100'000u);
+}
+
+// The notice that a damaged save was set aside comes back at each launch until the player has closed it.
+TEST_F(Prefs, TheNoticeOfASetAsideSaveStaysUntilClosed) {
+    const auto closeButton = [] {
+        for (const auto& button : ui::ShownButtons()) {
+            if (button.name == "close") return std::optional(button.pixels.centre());
+        }
+        return std::optional<Vec2>();
+    };
+    prefs::Close();
+    ReplaceFile(StorePath(folder.path()), "rubbish");
+    Restart();
+    Step();
+    ASSERT_TRUE(closeButton());
+    Restart();
+    Step();
+    ASSERT_TRUE(closeButton()) << "a launch that ended before the player saw it must not take it away";
+    Tap(*closeButton());
+    Restart();
+    Step();
+    EXPECT_FALSE(closeButton());
 }

@@ -2,6 +2,8 @@
 #include "engine/settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/files.h"
 #include "engine/json.h"
@@ -21,9 +23,13 @@ protected:
     // Starts the engine with the file and takes it down again.
     void Start(const std::string& text) {
         engine::ReplaceFile(path, text);
+        StartOn(path);
+    }
+
+    void StartOn(const std::string& file) {
         engine::Runtime runtime({.display = engine::Display::None,
                                  .persistentFolder = folder.path() + "/save",
-                                 .settingsFile = path});
+                                 .settingsFile = file});
     }
 
     engine::TempFolder folder;
@@ -61,6 +67,32 @@ TEST_F(SettingsFile, EveryEntryOfAnArrayIsHeldToTheShapeOfTheShippedEntries) {
     EXPECT_EQ(engine::settings::Value("offerwall.placements")[0]["failWait"], 0.5);
     Start(R"({"offerwall": {"placements": []}})");
     EXPECT_TRUE(engine::settings::Value("offerwall.placements").empty());
+}
+
+// As "--settings <(command)" names one. What nothing writes, what never ends and what is no file are refused
+// at once, each with one line.
+TEST_F(SettingsFile, ANamedPipeIsReadAndWhatIsNoFileIsRefusedWithoutWaiting) {
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string given = R"({"network": {"stallTimeOutSeconds": 2.0}})";
+    ASSERT_EQ(write(ends[1], given.data(), given.size()), ssize_t(given.size()));
+    close(ends[1]);
+    StartOn("/proc/self/fd/" + std::to_string(ends[0]));
+    close(ends[0]);
+    EXPECT_EQ(engine::settings::Float("network.stallTimeOutSeconds"), 2.0f);
+
+    const std::string fifo = folder.path() + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, fifo + " is refused: nothing was written to the pipe"},
+        {"/dev/zero", "/dev/zero is refused: it is over the 262144 bytes that a settings file may have"},
+        {folder.path(), folder.path() + " is refused: it is not a regular file"},
+        {folder.path() + "/absent", "there is no file " + folder.path() + "/absent"},
+    };
+    for (const auto& [file, message] : cases) {
+        EXPECT_THAT([&] { StartOn(file); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)));
+    }
 }
 
 TEST(Settings, LaterValuesKeepTheShapeOfTheFirst) {

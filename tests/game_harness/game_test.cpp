@@ -1,4 +1,5 @@
 #include "game_harness/game_test.h"
+#include "harness/file_text.h"
 
 #include <filesystem>
 
@@ -33,7 +34,7 @@ void GameTest::UseDataFile(const std::string& name, const std::string& text) {
 
 void GameTest::UseConfig(const std::string& key, const std::string& value) {
     for (const std::string name : {"config", "config_B"}) {
-        const std::string before = engine::ReadTextFile(OwnDataFolder() + "/" + name + ".txt").value();
+        const std::string before = FileText(OwnDataFolder() + "/" + name + ".txt").value();
         std::string after;
         for (const std::string_view line : engine::SplitLines(before)) {
             if (!engine::EqualsIgnoringCase(line.substr(0, line.find('\t')), key)) (after += line) += '\n';

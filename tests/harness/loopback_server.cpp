@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 struct LoopbackServer::State {
@@ -44,6 +46,11 @@ struct LoopbackServer::State {
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    // A proxy that the machine names must not stand between the tests and this server.
+    const char* bypassed = std::getenv("no_proxy");
+    if (!bypassed || !std::string_view(bypassed).starts_with("127.0.0.1"))
+        setenv("no_proxy",
+               ("127.0.0.1" + std::string(bypassed ? "," : "") + (bypassed ? bypassed : "")).c_str(), 1);
     const auto respond = [this](const auto& request, auto& response) { state_->Respond(request, response); };
     state_->server.Get(".*", respond).Put(".*", respond).set_keep_alive_max_count(1);
     state_->port = state_->server.bind_to_any_port("127.0.0.1");

@@ -40,7 +40,7 @@ std::string Mutated(std::string link, std::mt19937& random) {
 }
 
 std::vector<std::string> Links(const std::string& file, int mutations, int seed) {
-    const auto text = engine::ReadTextFile(file);
+    const auto text = engine::ReadTextFile(file, engine::Outside::Script);
     if (!text) throw DriveError("cannot read " + file);
     std::vector<std::string> links;
     for (const std::string_view line : engine::SplitLines(*text))

@@ -3,6 +3,7 @@
 #include "data/text_data_creator.h"
 #include "engine/files.h"
 #include "game/example.h"
+#include "harness/file_text.h"
 #include "play/play_moves.h"
 #include "progress/adverts.h"
 #include "progress/completion.h"
@@ -67,7 +68,7 @@ TEST_F(GameTest, ANewPlayerSolvesASectionOpensAnotherAndFindsItAllAgain) {
         engine::ReplaceFile(record, balances());
     });
     Play([&](Driver& game) {
-        EXPECT_EQ(balances(), engine::ReadTextFile(record));
+        EXPECT_EQ(balances(), FileText(record));
         EXPECT_EQ(StatusOf(Packs::RARURIZ1, FirstSection), StatusComplete);
         EXPECT_FALSE(IsPuzzleLockedIn(Packs::RARURIZ1, kNearLockedSection));
         OpenQuietly(game, Packs::RARURIZ1, kNearLockedSection);

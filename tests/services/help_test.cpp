@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "ads/mediation/alm.h"
+#include "engine/bounds.h"
 #include "engine/prefs.h"
 #include "progress/currency.h"
 #include "services/help/hsx.h"
@@ -273,6 +274,51 @@ TEST_F(GiftTest, GiftsWaitForTheScreensAndThenComeOneAtATime) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+// Each gift file has a bound and at most a number of gifts wait, so that the saved list always reads back: a
+// gift once taken is never lost, and one that finds no room can be taken later.
+TEST_F(GiftTest, AcceptedGiftsAreNeverDropped) {
+    LaunchOnServer();
+    OpenConversation();
+    // Quotes double in size when the list is saved.
+    const std::string padding(engine::BoundOf(engine::Outside::Gift).bytes - 64, '"');
+    const auto gift = [&](std::size_t coins) {
+        return Json{{"addCoins", coins}, {"note", padding.substr(0, padding.size() / 2)}}.dump();
+    };
+    for (std::size_t i = 0; i < Support::MaxWaiting; ++i) Send(std::to_string(i), gift(i));
+    server.Serve("/gifts/game/more.json", gift(99));
+    EXPECT_THAT(Follow("game://host/hsxa/more"), HasSubstr("too many gifts are waiting"));
+    server.Serve("/gifts/game/huge.json",
+                 Json{{"addCoins", 1}, {"note", std::string(2'600'000, '"')}}.dump());
+    EXPECT_THAT(Follow("game://host/hsxa/huge"), HasSubstr("over the 16384 bytes that a gift file"));
+
+    Quit();
+    LaunchOnServer();
+    Step(2);
+    for (std::size_t i = 0; i < Support::MaxWaiting; ++i) {
+        ASSERT_TRUE(StepUntil([this] { return popupUp; }, 1)) << i;
+        PayAndClose();
+    }
+    EXPECT_EQ(shown.size(), Support::MaxWaiting);
+    EXPECT_EQ(shown.back().addCoins, int(Support::MaxWaiting) - 1);
+
+    OpenConversation();
+    EXPECT_EQ(Follow("game://host/hsxa/more"), "ok");
+}
+
+// A saved list that cannot be read is kept as it is, and no gift is saved over it.
+TEST_F(GiftTest, AListThatCannotBeReadIsKept) {
+    LaunchOnServer();
+    engine::prefs::SetString(Support::WaitingGiftsKey, "[{\"json\": ");
+    Quit();
+    LaunchOnServer();
+    OpenConversation();
+    server.Serve("/gifts/game/new.json", "{}");
+    EXPECT_THAT(Follow("game://host/hsxa/new"), HasSubstr("too many gifts are waiting"));
+    Quit();
+    LaunchOnServer();
+    EXPECT_EQ(engine::prefs::GetString(Support::WaitingGiftsKey), "[{\"json\": ");
+}
+
 TEST_F(GiftTest, AGiftPaysWhatItSaysUpToTheLimitAndNothingBelowZero) {
     constexpr int limit = PlayerProgress::CurrencyLimit;
     struct Case {
@@ -316,34 +362,19 @@ TEST_F(GiftTest, AGiftSurvivesQuittingUntilItIsPaid) {
     EXPECT_THAT(Coins(), ElementsAre(9, 9));
 }
 
-// The list is read on the worker: what can be read of it still comes, and what cannot is logged and dropped.
-TEST_F(GiftTest, TheWaitingGiftsThatCanBeReadComeAfterAStart) {
-    struct Case {
-        std::string list;
-        std::vector<int> coins;
-    };
-    const Case cases[] = {
-        {Json::array({{{"json", R"({"addCoins": 3})"}, {"claimed", false}},
-                      {{"json", R"({"addCoins": 4})"}, {"claimed", true}}})
-             .dump(),
-         {3, 4}},
-        {R"([{"json": "{\"addCoins\": 3}", "claimed": false}, {"json": 5}])", {3}},
-        {"[oops", {}},
-    };
-    for (const Case& stored : cases) {
-        SCOPED_TRACE(stored.list);
-        shown.clear();
-        engine::prefs::SetString(Support::WaitingGiftsKey, stored.list);
-        LaunchOnServer();
-        EXPECT_EQ(TakeErrors().size(), stored.coins.size() == 2 ? 0u : 1u);
-        for (std::size_t paid = 0; paid < stored.coins.size(); ++paid) {
-            ASSERT_TRUE(StepUntil([this] { return popupUp; }, 1));
-            PayAndClose();
-        }
-        EXPECT_EQ(Coins(), stored.coins);
-        EXPECT_FALSE(engine::prefs::HasKey(Support::WaitingGiftsKey));
-        Quit();
+// The saved list is read on the worker: its gifts still come in order, claimed or not.
+TEST_F(GiftTest, TheWaitingGiftsComeInOrderAfterAStart) {
+    engine::prefs::SetString(Support::WaitingGiftsKey,
+                             Json::array({{{"json", R"({"addCoins": 3})"}, {"claimed", false}},
+                                          {{"json", R"({"addCoins": 4})"}, {"claimed", true}}})
+                                 .dump());
+    LaunchOnServer();
+    for (int paid = 0; paid < 2; ++paid) {
+        ASSERT_TRUE(StepUntil([this] { return popupUp; }, 1));
+        PayAndClose();
     }
+    EXPECT_THAT(Coins(), ElementsAre(3, 4));
+    EXPECT_FALSE(engine::prefs::HasKey(Support::WaitingGiftsKey));
 }
 
 TEST_F(GiftTest, TheLocalConversationCanDeliverTheSampleGift) {

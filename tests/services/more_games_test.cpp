@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/prefs.h"
+#include "harness/file_text.h"
 #include "platform/links.h"
 #include "services/more_games/more_games_page.h"
 #include "services/services_test.h"
@@ -15,8 +16,7 @@ namespace {
 class CrossPromotionTest : public ServicesTest {
 protected:
     CrossPromotionTest() {
-        server.Serve("/cat/icon*",
-                     engine::ReadFile(engine::DataFolder() + "/local/more_games/hexmere.png").value());
+        server.Serve("/cat/icon*", FileText(engine::DataFolder() + "/local/more_games/hexmere.png").value());
     }
 
     static Json Game(const std::string& id, const Json& changes = Json::object()) {
@@ -101,8 +101,58 @@ TEST_F(CrossPromotionTest, IconsAreFetchedAgainOnlyWhenChangedOrLost) {
     EXPECT_EQ(RequestsFor("/cat/iconchanged").size(), 2u);
 }
 
-// Each list is just within a limit, or just over it: texts for a great many languages, one key each beside
-// some ten in the games, or a great many games.
+// Only a picture of an icon's size is shown or kept, and never past the bound of its file.
+TEST_F(CrossPromotionTest, AnIconIsCheckedBeforeItIsWritten) {
+    const std::string icon = FileText(engine::DataFolder() + "/local/more_games/hexmere.png").value();
+    std::string vast = icon;
+    // The sides of the header's IHDR chunk, 30000 pixels each.
+    for (const std::size_t side : {16u, 20u}) vast.replace(side, 4, std::string("\0\0\x75\x30", 4));
+    const std::pair<const char*, std::string> cases[] = {
+        {"good", icon}, {"text", std::string(100'000, 'x')}, {"huge", std::string(30 << 20, 'x')},
+        {"vast", vast}, {"cut", icon.substr(0, 20)},
+    };
+    Json games = Json::array();
+    for (const auto& [name, body] : cases) {
+        server.Serve(fmt::format("/cat/icon{}.png", name), body);
+        games.push_back(Game(name));
+    }
+    Offer(games);
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(Displayed(), ElementsAre("good"));
+    for (const auto& [name, body] : cases) {
+        EXPECT_EQ(std::filesystem::exists(fmt::format("{}/icon{}.png", engine::PersistentFolder(), name)),
+                  name == std::string("good"))
+            << name;
+    }
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr("over the 1048576 bytes that a more games icon")));
+}
+
+// Past the cache's bound the icons still show, but are not kept.
+TEST_F(CrossPromotionTest, TheIconCacheKeepsToItsBound) {
+    const std::size_t bound = engine::BoundOf(engine::Outside::IconCache).bytes;
+    std::string icon = FileText(engine::DataFolder() + "/local/more_games/hexmere.png").value();
+    icon.resize(engine::BoundOf(engine::Outside::MoreGamesIcon).bytes - 1, '\0');
+    server.Serve("/cat/icon*", icon);
+    Json games = Json::array();
+    const std::size_t count = bound / icon.size() + 2;
+    for (std::size_t i = 0; i < count; ++i) games.push_back(Game(std::to_string(i)));
+    Offer(games);
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Displayed().size(), count);
+
+    std::size_t kept = 0;
+    for (const auto& file : std::filesystem::directory_iterator(engine::PersistentFolder())) {
+        if (file.path().filename().string().starts_with("icon")) kept += file.file_size();
+    }
+    EXPECT_LE(kept, bound);
+    EXPECT_GT(kept, bound - icon.size());
+}
+
+// Each list is within a limit, or over it: texts for a great many languages, one key each beside some ten in
+// the games, or a great many games.
 TEST_F(CrossPromotionTest, AListOverALimitIsRefusedAndOneWithinItShows) {
     const auto withTexts = [](int languages) {
         Json texts = Json::object();
@@ -120,8 +170,8 @@ TEST_F(CrossPromotionTest, AListOverALimitIsRefusedAndOneWithinItShows) {
         const char* error;
     };
     const Case cases[] = {
-        {withTexts(40'000), nullptr},
-        {withTexts(50'000), "more than 50000 keys"},
+        {withTexts(20'000), nullptr},
+        {withTexts(30'000), "over the 262144 bytes that a list of more games"},
         {withGames(mostGames), nullptr},
         {withGames(mostGames + 1), "more than 1000 games"},
     };
@@ -169,7 +219,7 @@ TEST_F(CrossPromotionTest, TheOldStateMovesToTheFileAndCountsNotifications) {
     EXPECT_FALSE(engine::prefs::HasKey(MoreGames::PlayerPrefsKey));
     EXPECT_EQ(MoreGames::GetNotificationCount(), 2);
     MoreGames::ResetNotificationCount();
-    EXPECT_EQ(engine::ReadFile(engine::PersistentFolder() + "/moregames.json"),
+    EXPECT_EQ(FileText(engine::PersistentFolder() + "/moregames.json"),
               R"({"games":{"a":{"iconVersion":1}},"revision":3})");
 }
 

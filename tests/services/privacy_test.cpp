@@ -1,5 +1,6 @@
 #include "engine/files.h"
 #include "engine/prefs.h"
+#include "harness/file_text.h"
 #include "services/privacy/consent_popups.h"
 #include "services/privacy/privacy_flow.h"
 #include "services/services_test.h"
@@ -110,7 +111,7 @@ TEST_F(PrivacyTest, OnlyANewerDownloadReplacesTheCachedConfiguration) {
         Quit();
         LaunchWith(In("NZ"), bad);
         EXPECT_EQ(flow().ConfigVersion(), "1.6") << bad;
-        EXPECT_EQ(engine::ReadFile(CachePath()), good) << bad;
+        EXPECT_EQ(FileText(CachePath()), good) << bad;
     }
     EXPECT_EQ(TakeErrors().size(), 2u);
 }

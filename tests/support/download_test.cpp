@@ -18,13 +18,13 @@ protected:
     }
 
     void Begin(const std::string& path, float timeout = 0, std::function<void()> then = {}) {
-        Download::BeginDownload(
-            server.Url(path), timeout, path,
-            [this, then](bool ok, const engine::WebRequest* request, const std::any& context) {
-                results.push_back(std::any_cast<std::string>(context) + (ok ? " ok " : " failed ") +
-                                  (request ? std::to_string(request->status()) : "none"));
-                if (then) then();
-            });
+        Download::BeginDownload(server.Url(path), engine::Outside::Answer, timeout, path,
+                                [this, then](bool ok, engine::WebRequest* request, const std::any& context) {
+                                    results.push_back(std::any_cast<std::string>(context) +
+                                                      (ok ? " ok " : " failed ") +
+                                                      (request ? std::to_string(request->status()) : "none"));
+                                    if (then) then();
+                                });
     }
 
     bool WaitForResults(size_t count) {
@@ -78,11 +78,14 @@ TEST_F(DownloadTest, AThrowingCallbackDoesNotBlockLaterDownloads) {
 
 TEST_F(DownloadTest, HelpersPassTheBodyOrLogAndPassNone) {
     const auto keep = [this](std::optional<std::string> body) { results.push_back(body.value_or("none")); };
-    Coroutines::surrogate().StartRoutine(DownloadHelper::DownloadText(server.Url("/text"), keep));
+    Coroutines::surrogate().StartRoutine(
+        DownloadHelper::DownloadText(server.Url("/text"), engine::Outside::Answer, keep));
     ASSERT_TRUE(WaitForResults(1));
-    Coroutines::surrogate().StartRoutine(DownloadHelper::DownloadBytes(server.Url("/text"), keep));
+    Coroutines::surrogate().StartRoutine(
+        DownloadHelper::DownloadBytes(server.Url("/text"), engine::Outside::Answer, keep));
     ASSERT_TRUE(WaitForResults(2));
-    Coroutines::surrogate().StartRoutine(DownloadHelper::DownloadText(server.Url("/missing"), keep));
+    Coroutines::surrogate().StartRoutine(
+        DownloadHelper::DownloadText(server.Url("/missing"), engine::Outside::Answer, keep));
     ASSERT_TRUE(WaitForResults(3));
 
     EXPECT_EQ(results, (Results{"hello", "\xEF\xBB\xBFhello", "none"}));

@@ -33,10 +33,10 @@ TEST_F(ToolboxTest, JsonFailuresAreLoggedAndGoToTheCrashReporter) {
 
 TEST_F(ToolboxTest, AMissingFileIsNoErrorButAMissingFolderIs) {
     const std::string path = folder.path() + "/note.txt";
-    EXPECT_FALSE(FileHelper::LoadText(path));
+    EXPECT_FALSE(FileHelper::LoadText(path, engine::Outside::Answer));
     EXPECT_TRUE(FileHelper::SaveText(path, "\xEF\xBB\xBFnote"));
-    EXPECT_EQ(FileHelper::LoadText(path), "note");
-    EXPECT_EQ(FileHelper::LoadBytes(path)->size(), 7u);
+    EXPECT_EQ(FileHelper::LoadText(path, engine::Outside::Answer), "note");
+    EXPECT_EQ(FileHelper::LoadBytes(path, engine::Outside::Answer)->size(), 7u);
     EXPECT_TRUE(TakeErrors().empty());
 
     EXPECT_FALSE(FileHelper::SaveText(folder.path() + "/absent/note.txt", "note"));
@@ -91,7 +91,8 @@ TEST_F(ToolboxTest, TheRevisionIsRetriedUntilItReadsAndThenKept) {
 }
 
 TEST_F(ToolboxTest, TheBuildNotesTheRevisionOfItsCheckout) {
-    const std::optional<std::string> text = FileHelper::LoadText(VCSRevision::FilePath());
+    const std::optional<std::string> text =
+        FileHelper::LoadText(VCSRevision::FilePath(), engine::Outside::ShippedText);
     ASSERT_TRUE(text) << VCSRevision::FilePath() << " is written by every build";
     if (*text == "unknown") GTEST_SKIP() << "built outside a git checkout";
     ASSERT_TRUE(text->starts_with("git:")) << *text;

@@ -35,9 +35,11 @@ void RunLines(Driver& game, const std::string& script, std::span<const std::stri
 }
 
 bool RunScript(const std::string& script, DriveOptions options) {
-    const auto text = engine::ReadTextFile(script == "-" ? "/dev/stdin" : script);
-    if (!text) throw DriveError("cannot read " + script);
-    const std::vector<std::string_view> lines = engine::SplitLines(*text);
+    engine::FileRead read = engine::ReadBounded(script == "-" ? "/dev/stdin" : script,
+                                                engine::Outside::Script, engine::Source::FileOrPipe);
+    if (!read.content) throw DriveError(read.refusal.empty() ? "there is no file " + script : read.refusal);
+    engine::SkipByteOrderMark(*read.content);
+    const std::vector<std::string_view> lines = engine::SplitLines(*read.content);
 
     for (auto first = lines.begin();;) {
         const auto last = std::find_if(first, lines.end(),

@@ -3,10 +3,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "puzzlegen/bank.h"
+#include "puzzlegen/grid.h"
 #include "puzzlegen/groups.h"
+#include "puzzlegen/variants.h"
 
 namespace puzzlegen {
 
@@ -48,25 +52,6 @@ std::vector<Step> Joins(const std::vector<Step>& chain, const Word& word) {
     return joins;
 }
 
-std::vector<Step> MakeStaircase(std::vector<const Word*> deck, Random& random) {
-    constexpr int drawsBeforeSteppingBack = 2000;
-    std::vector<Step> chain;
-    for (int draws = 0; chain.size() < cluesPerStaircase; ++draws) {
-        if (deck.empty()) throw std::runtime_error("error: too few words for the climber");
-        if (draws == drawsBeforeSteppingBack) {
-            chain.pop_back();
-            draws = 0;
-        }
-        const auto drawn = deck.begin() + random.Below(deck.size());
-        const std::vector<Step> joins = Joins(chain, **drawn);
-        if (joins.empty()) continue;
-        chain.push_back(random.Pick(joins));
-        deck.erase(drawn);
-        draws = 0;
-    }
-    return chain;
-}
-
 // Each word's letters where it meets the words before and after it, '.' elsewhere.
 std::vector<std::string> Crossings(const std::vector<Step>& chain) {
     std::vector<std::string> crossings;
@@ -84,16 +69,76 @@ std::vector<std::string> Crossings(const std::vector<Step>& chain) {
     return crossings;
 }
 
+// Adds steps to the chain until the staircase is complete. A check, if given, must pass for each word once
+// both of its neighbours are known.
+void Grow(std::vector<Step>& chain, std::vector<const Word*> deck, Random& random,
+          const std::function<bool(const std::vector<Step>&, size_t step)>& check = {}) {
+    constexpr int drawsBeforeSteppingBack = 2000;
+    std::erase_if(deck, [&](const Word* word) {
+        return std::ranges::any_of(chain, [word](const Step& step) { return step.word == word; });
+    });
+    const auto passes = [&](size_t step) { return !check || check(chain, step); };
+    for (int draws = 0; chain.size() < cluesPerStaircase || !passes(chain.size() - 1); ++draws) {
+        if (deck.empty()) throw std::runtime_error("error: too few words for the climber");
+        if (draws == drawsBeforeSteppingBack || chain.size() == cluesPerStaircase) {
+            chain.pop_back();
+            draws = 0;
+        }
+        const auto drawn = deck.begin() + random.Below(deck.size());
+        const std::vector<Step> joins = Joins(chain, **drawn);
+        if (joins.empty()) continue;
+        chain.push_back(random.Pick(joins));
+        if (chain.size() >= 2 && !passes(chain.size() - 2)) {
+            chain.pop_back();
+            continue;
+        }
+        deck.erase(drawn);
+        draws = 0;
+    }
+}
+
+// Puts another word of the deck, of the same length and with the same crossed letters, in place of each
+// that a variant fits, so that its neighbours stay as they are. Where none will do, the staircase grows
+// afresh from there.
+void Mend(std::vector<Step>& chain, const std::vector<const Word*>& deck, const Variants& variants,
+          Random& random) {
+    const auto isClear = [&variants](const std::vector<Step>& steps, size_t step) {
+        return !variants.Fit(steps[step].word->text, Crossings(steps)[step]);
+    };
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const std::string crossings = Crossings(chain)[i];
+        if (!variants.Fit(chain[i].word->text, crossings)) continue;
+        std::vector<const Word*> fitting;
+        for (const Word* word : deck) {
+            const bool fits = std::ranges::equal(word->text, crossings, [](char have, char crossed) {
+                return crossed == unfilled || have == crossed;
+            });
+            if (fits && !variants.Fit(word->text, crossings) &&
+                std::ranges::none_of(chain, [word](const Step& step) { return step.word == word; }))
+                fitting.push_back(word);
+        }
+        if (!fitting.empty()) {
+            chain[i].word = random.Pick(fitting);
+            continue;
+        }
+        chain.resize(i);
+        Grow(chain, deck, random, isClear);
+    }
+}
+
 }  // namespace
 
 void BuildClimber(Job& job) {
     const Bank bank(job.content);
+    const Variants variants(job.content);
     const std::vector<const Word*> deck = bank.Select(4, longestAcross, Level::Common);
     Random random("ZEVK_CrosswordClimber");
+    std::vector<std::vector<Step>> chains;
+    for (int staircase = 0; staircase < staircases; ++staircase) Grow(chains.emplace_back(), deck, random);
+    for (std::vector<Step>& chain : chains) Mend(chain, deck, variants, random);
     ClueDealer dealer;
     DataFile file;
-    for (int staircase = 0; staircase < staircases; ++staircase) {
-        const std::vector<Step> chain = MakeStaircase(deck, random);
+    for (const std::vector<Step>& chain : chains) {
         const std::vector<std::string> crossings = Crossings(chain);
         for (size_t i = 0; i < chain.size(); ++i) {
             const Step& step = chain[i];

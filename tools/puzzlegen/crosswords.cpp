@@ -107,12 +107,21 @@ public:
         std::iota(order.begin(), order.end(), 0);
         std::ranges::stable_sort(order, {}, StepsFromStart);
         std::vector<Grid> grids(giantSections);
-        for (const int section : order) {
-            FillRules rules;
+        const auto rulesAt = [&](int section) {
+            FillRules rules = pack == 0 ? FirstPackRules(section) : FillRules{};
             BanNeighbours(rules, grids, giantColumns, section);
-            grids[section] =
-                pack == 0 ? FirstPackSection(filler, rules, section) : filler.Make(giants, rules);
-        }
+            return rules;
+        };
+        const Refill fill = [&](int section, const auto& accept) {
+            return pack == 0 ? FirstPackSection(filler, rulesAt(section), section, accept)
+                             : filler.Make(giants, rulesAt(section), {}, accept);
+        };
+        for (const int section : order) grids[section] = fill(section, {});
+        std::vector<std::string> kept;
+        if (pack == 0)
+            std::ranges::transform(trophies, std::back_inserter(kept),
+                                   [](const Trophy& t) { return t.word.text; });
+        MendMap(filler, grids, variants, rulesAt, fill, kept);
         return grids;
     }
 
@@ -129,12 +138,18 @@ public:
         Random random(PackName("TowerPuzzles", pack));
         Filler filler(bank, random);
         std::vector<Grid> grids(towerSlots, Grid::Blocks(towerStyle.side));
-        for (int slot = 0; slot < towerSlots; ++slot) {
-            if (chapters[slot] == 0) continue;
+        const auto rulesAt = [&](int slot) {
             FillRules rules{.hardest = chapters[slot] == 1 ? Level::Common : Level::Wider};
             BanNeighbours(rules, grids, towerColumns, slot);
-            grids[slot] = filler.Make(towers, rules);
+            return rules;
+        };
+        const Refill fill = [&](int slot, const auto& accept) {
+            return filler.Make(towers, rulesAt(slot), {}, accept);
+        };
+        for (int slot = 0; slot < towerSlots; ++slot) {
+            if (chapters[slot] != 0) grids[slot] = fill(slot, {});
         }
+        MendMap(filler, grids, variants, rulesAt, fill);
         return grids;
     }
 
@@ -148,11 +163,16 @@ public:
         Random random(PackName("NEWDailyDiamonds", pack));
         Filler filler(bank, random);
         std::vector<Grid> grids(packSize);
-        for (int puzzle = 0; puzzle < packSize; ++puzzle) {
+        const auto rulesAt = [&](int puzzle) {
             FillRules rules;
             BanNeighbours(rules, grids, packColumns, puzzle);
-            grids[puzzle] = filler.Make(diamonds, rules);
-        }
+            return rules;
+        };
+        const Refill fill = [&](int puzzle, const auto& accept) {
+            return filler.Make(diamonds, rulesAt(puzzle), {}, accept);
+        };
+        for (int puzzle = 0; puzzle < packSize; ++puzzle) grids[puzzle] = fill(puzzle, {});
+        MendMap(filler, grids, variants, rulesAt, fill);
         return grids;
     }
 
@@ -175,16 +195,20 @@ public:
 
 private:
     // The words grow longer and rarer away from the start, and a trophy word stands only in its own section.
-    Grid FirstPackSection(Filler& filler, FillRules rules, int section) const {
+    FillRules FirstPackRules(int section) const {
         const int steps = StepsFromStart(section);
-        rules.hardest = steps <= 2 ? Level::Easy : steps <= 6 ? Level::Common : Level::Wider;
-        const Trophy* hidden = nullptr;
-        for (const Trophy& trophy : trophies) {
-            rules.banned.push_back(trophy.word.text);
-            if (trophy.section == section) hidden = &trophy;
-        }
-        return filler.Make(steps <= 2 ? gentle : giants, rules,
-                           [&](Grid& grid) { return !hidden || filler.Pin(grid, hidden->word.text, {}); });
+        FillRules rules{.hardest = steps <= 2 ? Level::Easy : steps <= 6 ? Level::Common : Level::Wider};
+        for (const Trophy& trophy : trophies) rules.banned.push_back(trophy.word.text);
+        return rules;
+    }
+
+    Grid FirstPackSection(Filler& filler, const FillRules& rules, int section,
+                          const std::function<bool(const Grid&)>& accept) const {
+        const auto hidden = std::ranges::find(trophies, section, &Trophy::section);
+        return filler.Make(
+            StepsFromStart(section) <= 2 ? gentle : giants, rules,
+            [&](Grid& grid) { return hidden == trophies.end() || filler.Pin(grid, hidden->word.text, {}); },
+            accept);
     }
 
     const Word& WordFor(const std::string& answer) const {
@@ -220,6 +244,7 @@ private:
 
     Job& job;
     const Bank bank;
+    const Variants variants{job.content};
     const std::vector<Trophy> trophies;
     const std::vector<int> chapters;
     const std::vector<Grid> giants = MakeLattices(giantStyle, 200);

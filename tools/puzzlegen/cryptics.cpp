@@ -2,9 +2,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
+#include "puzzlegen/cryptic_wordplay.h"
 #include "puzzlegen/filler.h"
 #include "puzzlegen/groups.h"
 #include "puzzlegen/prices.h"
@@ -22,121 +22,27 @@ constexpr LatticeStyle style{.side = 13,
                              .fewestLetters = 100};
 constexpr size_t longestCrypticClue = 66;
 
-// All as capitals without blanks.
-struct Wordplay {
-    std::string answer;
-    std::string fodder;
-    std::string clue;
-    // As written.
-    std::string marked;
-    std::string indicator;
-
-    bool FodderIsInClue() const { return clue.find(fodder) != clue.npos; }
-};
-
-struct Kind {
-    std::string_view name;
-    // What the fodder must show as it is written.
-    std::string_view mark;
-    bool (*works)(const Wordplay&) = nullptr;
-};
-
-// The fodder "TRAIN" drops any one letter; "PLAIN-P" drops the letters after the dash, wherever they stand.
-bool DropsWhatItSays(const Wordplay& play) {
-    const size_t dash = play.marked.find('-');
-    const std::string longer = Letters(play.marked.substr(0, dash));
-    const std::string dropped = dash == std::string::npos ? "" : Letters(play.marked.substr(dash + 1));
-    const size_t length = dropped.empty() ? 1 : dropped.size();
-    for (size_t i = 0; i + length <= longer.size(); ++i) {
-        const bool named = dropped.empty() || longer.compare(i, length, dropped) == 0;
-        if (named && std::string(longer).erase(i, length) == play.answer) return true;
-    }
-    return false;
-}
-
-// The parts join in the clue's order, or the other way round where an indicator says so.
-bool JoinsParts(const Wordplay& play) {
-    const std::vector<std::string> parts = Split(play.marked, '+');
-    std::string joined;
-    for (const std::string& part : parts) joined += Letters(part);
-    if (joined == play.answer) return true;
-    return parts.size() == 2 && play.indicator != "-" && Letters(parts[1]) + Letters(parts[0]) == play.answer;
-}
-
-constexpr Kind kinds[] = {
-    {"anagram", "",
-     [](const Wordplay& play) {
-         return play.fodder != play.answer && std::ranges::is_permutation(play.fodder, play.answer) &&
-                play.FodderIsInClue();
-     }},
-    {"hidden", "",
-     [](const Wordplay& play) {
-         return play.fodder != play.answer && play.fodder.find(play.answer) != play.fodder.npos &&
-                play.FodderIsInClue();
-     }},
-    {"reversal", "",
-     [](const Wordplay& play) {
-         return std::string(play.fodder.rbegin(), play.fodder.rend()) == play.answer;
-     }},
-    {"charade", "+", JoinsParts},
-    {"container", "(", [](const Wordplay& play) { return play.fodder == play.answer; }},
-    {"insertion", "(", [](const Wordplay& play) { return play.fodder == play.answer; }},
-    {"deletion", "", DropsWhatItSays},
-    {"double", "", [](const Wordplay&) { return true; }},
-};
-
-// Lower-case words, with blanks, hyphens and punctuation between them; an apostrophe stays in its word.
-std::vector<std::string> ClueWords(std::string_view text) {
-    std::vector<std::string> words(1);
-    for (const char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'')
-            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        else if (!words.back().empty())
-            words.emplace_back();
-    }
-    if (words.back().empty()) words.pop_back();
-    return words;
-}
-
-bool StandsIn(std::string_view part, std::string_view clue) {
-    const std::vector<std::string> words = ClueWords(clue);
-    return !std::ranges::search(words, ClueWords(part)).empty();
-}
-
-bool StandsAtAnEnd(std::string_view part, std::string_view clue) {
-    const std::vector<std::string> words = ClueWords(clue);
-    const std::vector<std::string> start = ClueWords(part);
-    return !start.empty() && start.size() < words.size() &&
-           (std::equal(start.begin(), start.end(), words.begin()) ||
-            std::equal(start.rbegin(), start.rend(), words.rbegin()));
-}
-
 std::map<std::string, Word> ReadCrypticClues(const std::string& content) {
+    const Indicators indicators = ReadIndicators(content + "/cryptic/indicators.txt");
     std::map<std::string, Word> words;
     Faults faults;
     for (const Entry& entry : ReadFolder(content + "/cryptic")) {
         if (!faults.Require(entry.fields.size() == 6, entry,
                             "expected an answer, a kind, fodder, an indicator, a definition and a clue"))
             continue;
-        const std::string& answer = entry.fields[0];
-        const std::string& fodder = entry.fields[2];
-        const std::string& indicator = entry.fields[3];
-        const std::string& definition = entry.fields[4];
-        const std::string& clue = entry.fields[5];
-        const auto kind = std::ranges::find(kinds, entry.fields[1], &Kind::name);
-        if (!faults.Require(kind != std::end(kinds), entry, "unknown kind of wordplay")) continue;
-        faults.Require(IsAnswer(answer, shortestAnswer, longestAnswer), entry,
+        const Wordplay play{.answer = entry.fields[0],
+                            .kind = entry.fields[1],
+                            .fodder = entry.fields[2],
+                            .indicator = entry.fields[3],
+                            .definition = entry.fields[4],
+                            .clue = entry.fields[5]};
+        faults.Require(IsAnswer(play.answer, shortestAnswer, longestAnswer), entry,
                        "an answer is 3 to 13 capitals");
-        faults.Require(IsText(clue, longestCrypticClue), entry, "a clue is at most 66 ASCII characters");
-        faults.Require(!HoldsWord(clue, answer), entry, "the clue holds its answer");
-        faults.Require(fodder.find(kind->mark) != fodder.npos &&
-                           kind->works({answer, Letters(fodder), Letters(clue), fodder, indicator}),
-                       entry, fmt::format("the {} does not give {}", kind->name, answer));
-        faults.Require(indicator == "-" || StandsIn(indicator, clue), entry,
-                       "the indicator is not in the clue");
-        faults.Require(definition == "-" || StandsAtAnEnd(definition, clue), entry,
-                       "the definition does not stand at one end of the clue");
-        words[answer].clues.push_back(clue);
+        faults.Require(IsText(play.clue, longestCrypticClue), entry, "a clue is at most 66 ASCII characters");
+        faults.Require(!HoldsWord(play.clue, play.answer), entry, "the clue holds its answer");
+        const std::optional<std::string> fault = WordplayFault(play, indicators);
+        faults.Require(!fault, entry, fault.value_or(""));
+        words[play.answer].clues.push_back(play.clue);
     }
     faults.ThrowIfAny();
     return words;

@@ -15,10 +15,34 @@ constexpr int gainPerNewLetter = 250;
 constexpr size_t wordsTriedPerSlot = 4;
 constexpr int wordsTriedPerFill = 200;
 constexpr int fillsTriedPerGrid = 20000;
+constexpr int fillsTriedPerMend = 20;
+// How many rings of crossing words a mend may free.
+constexpr int reachOfAMend = 2;
 
 void SetBit(WordSet& set, int id, bool value) {
     const uint64_t bit = uint64_t{1} << id % 64;
     set[id / 64] = value ? set[id / 64] | bit : set[id / 64] & ~bit;
+}
+
+// The grid without the letters of the words that pass through the squares, but for the favoured.
+Grid OpenedAround(const Grid& grid, const std::vector<bool>& squares,
+                  const std::vector<std::string>& favoured) {
+    const auto crosses = [&](const Slot& slot) {
+        for (int i = 0; i < slot.length; ++i) {
+            if (squares[slot.Square(i)]) return true;
+        }
+        return false;
+    };
+    Grid opened = grid;
+    std::vector<Slot> kept;
+    for (const Slot& slot : grid.Slots()) {
+        if (crosses(slot) && std::ranges::count(favoured, grid.Read(slot)) == 0)
+            opened.Write(slot, std::string(slot.length, unfilled));
+        else
+            kept.push_back(slot);
+    }
+    for (const Slot& slot : kept) opened.Write(slot, grid.Read(slot));
+    return opened;
 }
 
 }  // namespace
@@ -178,6 +202,63 @@ Grid Filler::Make(const std::vector<Grid>& lattices, const FillRules& rules,
     throw std::runtime_error("error: the bank has too few words to fill a grid");
 }
 
+bool Filler::Mend(Grid& grid, FillRules rules, const Variants& variants,
+                  const std::vector<std::string>& favoured) {
+    Grid mended = grid;
+    for (;;) {
+        const Grid crossed = mended.Crossed();
+        const std::vector<Slot> slots = mended.Slots();
+        const auto loose = std::ranges::find_if(
+            slots, [&](const Slot& slot) { return variants.Fit(mended.Read(slot), crossed.Read(slot)); });
+        if (loose == slots.end()) break;
+        rules.banned.push_back(mended.Read(*loose));
+        mended.Write(*loose, crossed.Read(*loose));
+        if (PlaceFavoured(mended, *loose, rules, favoured) || Fill(mended, rules)) continue;
+        if (!FillAround(mended, *loose, rules, favoured)) return false;
+    }
+    Count(grid, -1);
+    Count(mended);
+    grid = mended;
+    return true;
+}
+
+// Frees the words that cross the slot, and if that is not enough, those that cross them too.
+bool Filler::FillAround(Grid& grid, const Slot& slot, const FillRules& rules,
+                        const std::vector<std::string>& favoured) {
+    std::vector<bool> squares(grid.squares.size());
+    for (int i = 0; i < slot.length; ++i) squares[slot.Square(i)] = true;
+    for (int reach = 0; reach < reachOfAMend; ++reach) {
+        Grid opened = OpenedAround(grid, squares, favoured);
+        for (int tries = 0; tries < fillsTriedPerMend; ++tries) {
+            if (Fill(opened, rules)) {
+                grid = opened;
+                return true;
+            }
+        }
+        for (size_t square = 0; square < squares.size(); ++square)
+            squares[square] = squares[square] || opened.squares[square] == unfilled;
+    }
+    return false;
+}
+
+bool Filler::PlaceFavoured(Grid& grid, const Slot& slot, const FillRules& rules,
+                           const std::vector<std::string>& favoured) {
+    const std::string letters = grid.Read(slot);
+    const std::vector<std::string> placed = grid.Words();
+    for (const std::string& word : favoured) {
+        const bool fits = std::ranges::equal(
+            letters, word, [](char have, char want) { return have == unfilled || have == want; });
+        if (!fits || std::ranges::count(rules.banned, word) > 0 ||
+            std::ranges::any_of(placed, [&](const std::string& other) {
+                return other.find(unfilled) == other.npos && AreRelated(word, other);
+            }))
+            continue;
+        grid.Write(slot, word);
+        return true;
+    }
+    return false;
+}
+
 void Filler::Count(const Grid& grid, int change) {
     for (const std::string& word : grid.Words()) {
         const int id = bank.Id(word);
@@ -195,6 +276,22 @@ void BanNeighbours(FillRules& rules, const std::vector<Grid>& map, int columns, 
             if (other != place && column >= 0 && column < columns && other >= 0 && other < std::ssize(map))
                 rules.Ban(map[other]);
         }
+    }
+}
+
+bool IsClear(const Grid& grid, const Variants& variants) {
+    const Grid crossed = grid.Crossed();
+    return std::ranges::none_of(
+        grid.Slots(), [&](const Slot& slot) { return variants.Fit(grid.Read(slot), crossed.Read(slot)); });
+}
+
+void MendMap(Filler& filler, std::vector<Grid>& map, const Variants& variants,
+             const std::function<FillRules(int place)>& rulesAt, const Refill& refill,
+             const std::vector<std::string>& favoured) {
+    for (int place = 0; place < std::ssize(map); ++place) {
+        if (filler.Mend(map[place], rulesAt(place), variants, favoured)) continue;
+        filler.Count(map[place], -1);
+        map[place] = refill(place, [&variants](const Grid& grid) { return IsClear(grid, variants); });
     }
 }
 

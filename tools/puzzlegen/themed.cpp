@@ -89,46 +89,70 @@ std::vector<Theme> ReadThemes(const std::string& content, const Bank& bank) {
 
 // Aims high, and settles for fewer theme words the longer it takes.
 Grid FillDay(const Theme& theme, const std::vector<Grid>& lattices, const FillRules& rules, Filler& filler,
-             Random& random) {
+             Random& random, const std::function<bool(const Grid&)>& accept) {
     std::vector<std::string> members;
     for (const Word& member : theme.members) members.push_back(member.text);
     int tries = 0;
-    return filler.Make(lattices, rules, [&](Grid& grid) {
-        int wanted = std::max(fewestThemeWords, mostThemeWords - tries++ / triesBeforeDroppingAWord);
-        random.Shuffle(members);
-        for (const std::string& member : members) {
-            if (filler.Pin(grid, member, rules) && --wanted == 0) return true;
-        }
-        return false;
-    });
+    return filler.Make(
+        lattices, rules,
+        [&](Grid& grid) {
+            int wanted = std::max(fewestThemeWords, mostThemeWords - tries++ / triesBeforeDroppingAWord);
+            random.Shuffle(members);
+            for (const std::string& member : members) {
+                if (filler.Pin(grid, member, rules) && --wanted == 0) return true;
+            }
+            return false;
+        },
+        accept);
 }
 
-std::vector<Grid> FillDays(const Bank& bank, const std::vector<Theme>& themes) {
+std::vector<Grid> FillDays(const Bank& bank, const Variants& variants, const std::vector<Theme>& themes) {
     const std::vector<Grid> lattices = MakeLattices(style, 200);
     std::vector<Grid> grids(dayCount);
-    const auto fill = [&](int day, Filler& filler, Random& random) {
+    const auto rulesAt = [&](int day) {
         FillRules rules;
         BanNeighbours(rules, grids, dayCount, day);
+        return rules;
+    };
+    const auto fill = [&](int day, Filler& filler, Random& random, const auto& accept) {
         const Theme& theme = themes[day % themes.size()];
         try {
-            grids[day] = FillDay(theme, lattices, rules, filler, random);
+            return FillDay(theme, lattices, rulesAt(day), filler, random, accept);
         } catch (const std::runtime_error&) {
             throw std::runtime_error(theme.heading.place +
                                      ": error: no grid holds four of these; add shorter words");
         }
     };
+    // A theme word that gives way gives it to another theme word where one fits; a day left with too few
+    // is filled afresh.
+    const auto mend = [&](int day, Filler& filler, Random& random) {
+        const Theme& theme = themes[day % themes.size()];
+        std::vector<std::string> members;
+        for (const Word& member : theme.members) members.push_back(member.text);
+        const auto themeWords = [&] {
+            return std::ranges::count_if(grids[day].Words(),
+                                         [&](const std::string& word) { return theme.Find(word); });
+        };
+        if (filler.Mend(grids[day], rulesAt(day), variants, members) && themeWords() >= fewestThemeWords)
+            return;
+        filler.Count(grids[day], -1);
+        grids[day] = fill(day, filler, random, [&](const Grid& grid) { return IsClear(grid, variants); });
+    };
     // The first day of every stretch comes first, so that the day before it can avoid its words.
     Random random("first days");
     Filler filler(bank, random);
-    for (int day = 0; day < dayCount; day += daysPerStretch) fill(day, filler, random);
+    for (int day = 0; day < dayCount; day += daysPerStretch) grids[day] = fill(day, filler, random, nullptr);
 
-    InParallel((dayCount + daysPerStretch - 1) / daysPerStretch, [&](int stretch) {
+    const int stretches = (dayCount + daysPerStretch - 1) / daysPerStretch;
+    InParallel(stretches, [&](int stretch) {
         Random random(fmt::format("stretch {}", stretch));
         Filler filler(bank, random);
         const int first = stretch * daysPerStretch;
-        for (int day = first + 1; day < std::min(first + daysPerStretch, dayCount); ++day)
-            fill(day, filler, random);
+        const int end = std::min(first + daysPerStretch, dayCount);
+        for (int day = first + 1; day < end; ++day) grids[day] = fill(day, filler, random, nullptr);
+        for (int day = first + 1; day < end; ++day) mend(day, filler, random);
     });
+    for (int day = 0; day < dayCount; day += daysPerStretch) mend(day, filler, random);
     return grids;
 }
 
@@ -143,7 +167,7 @@ void BuildThemed(Job& job) {
     std::vector<Theme> themes = ReadThemes(job.content, bank);
     WarnIfShort("themes", themes.size(), themesWanted);
     Random("themes").Shuffle(themes);
-    const std::vector<Grid> grids = FillDays(bank, themes);
+    const std::vector<Grid> grids = FillDays(bank, Variants(job.content), themes);
 
     DataFile file;
     file.Add("NUMBEROFPUZZLES", std::to_string(dayCount));

@@ -37,20 +37,10 @@ int BigEndian(std::string_view bytes) {
     return static_cast<int>(value);
 }
 
-// Reads the size from the header, so that a hostile file cannot make the decoder allocate gigabytes.
-bool HasSaneSize(std::string_view bytes) {
-    const auto sane = [](std::string_view side) {
-        return BigEndian(side) > 0 && BigEndian(side) <= kMaxSide;
-    };
-    if (bytes.starts_with("\x89PNG"))
-        return bytes.size() > 24 && sane(bytes.substr(16, 4)) && sane(bytes.substr(20, 4));
-    if (!bytes.starts_with("\xFF\xD8")) return false;
-    for (std::size_t at = 2; at + 9 < bytes.size() && bytes[at] == '\xFF';
-         at += 2 + BigEndian(bytes.substr(at + 2, 2))) {
-        const bool startsFrame = bytes[at + 1] >= '\xC0' && bytes[at + 1] <= '\xC2';
-        if (startsFrame) return sane(bytes.substr(at + 5, 2)) && sane(bytes.substr(at + 7, 2));
-    }
-    return false;
+std::optional<PictureSides> SaneSides(std::string_view width, std::string_view height) {
+    const PictureSides sides{BigEndian(width), BigEndian(height)};
+    const auto sane = [](int side) { return side > 0 && side <= kMaxSide; };
+    return sane(sides.width) && sane(sides.height) ? std::optional(sides) : std::nullopt;
 }
 
 Image Halve(const Image& source) {
@@ -78,8 +68,9 @@ std::vector<Image> WithMipmaps(Image image) {
     return levels;
 }
 
+// Also runs on other threads, which may not log.
 std::vector<Image> DecodeFile(const std::string& path) {
-    auto image = DecodeImage(ReadFile(path).value_or(""));
+    auto image = DecodeImage(ReadBounded(path, Outside::ShippedPicture).content.value_or(""));
     return image ? WithMipmaps(std::move(*image)) : std::vector<Image>();
 }
 
@@ -103,10 +94,23 @@ GLuint Upload(const std::vector<Image>& levels) {
 
 }  // namespace
 
+// The size comes from the header, so that a hostile file cannot make the decoder allocate gigabytes.
+std::optional<PictureSides> PictureSize(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG"))
+        return bytes.size() > 24 ? SaneSides(bytes.substr(16, 4), bytes.substr(20, 4)) : std::nullopt;
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    for (std::size_t at = 2; at + 9 < bytes.size() && bytes[at] == '\xFF';
+         at += 2 + BigEndian(bytes.substr(at + 2, 2))) {
+        const bool startsFrame = bytes[at + 1] >= '\xC0' && bytes[at + 1] <= '\xC2';
+        if (startsFrame) return SaneSides(bytes.substr(at + 7, 2), bytes.substr(at + 5, 2));
+    }
+    return std::nullopt;
+}
+
 std::optional<Image> DecodeImage(std::string_view bytes) {
     static std::once_flag decodersLoaded;
     std::call_once(decodersLoaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-    if (!HasSaneSize(bytes)) return std::nullopt;
+    if (!PictureSize(bytes)) return std::nullopt;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                     SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

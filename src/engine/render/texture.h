@@ -19,6 +19,14 @@ struct Image {
     std::vector<std::uint8_t> pixels;
 };
 
+struct PictureSides {
+    int width = 0;
+    int height = 0;
+};
+// The sides that a PNG or JPEG header states, read without decoding anything; none for anything else, and
+// for a side that is not between 1 and 8192 pixels.
+std::optional<PictureSides> PictureSize(std::string_view bytes);
+
 // Reads PNG and JPEG. None for anything else, and for a picture over 8192 pixels on a side.
 std::optional<Image> DecodeImage(std::string_view bytes);
 bool SavePng(const Image& image, const std::string& path);

@@ -21,7 +21,8 @@ void from_json(const engine::Json& json, HelpBook::Section& section) {
 }
 
 HelpBook HelpBook::Load(std::string_view name) try {
-    const auto text = engine::ReadTextFile(fmt::format("{}/local/{}.json", engine::DataFolder(), name));
+    const auto text = engine::ReadTextFile(fmt::format("{}/local/{}.json", engine::DataFolder(), name),
+                                           engine::Outside::ShippedText);
     return {engine::ParseJson(text.value_or("")).at("sections").get<std::vector<Section>>()};
 } catch (const std::exception& failure) {
     engine::LogError("The articles \"{}\" cannot be read: {}", name, failure.what());

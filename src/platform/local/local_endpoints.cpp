@@ -24,7 +24,8 @@ constexpr int kServerError = 500;
 // Escapes are not decoded, so only a literal ".." could lead out of the folder.
 WebResponse ShippedFile(const std::string& path) {
     auto content = engine::Contains(path, "..") ? std::nullopt
-                                                : engine::ReadFile(engine::DataFolder() + "/local/" + path);
+                                                : engine::ReadFile(engine::DataFolder() + "/local/" + path,
+                                                                   engine::Outside::ShippedText);
     return content ? WebResponse{kOk, std::move(*content)} : WebResponse{kNotFound};
 }
 

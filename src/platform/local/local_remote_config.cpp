@@ -18,7 +18,7 @@ using DocumentPointer = LocalRemoteConfig::DocumentPointer;
 
 // The file's text; "{}" when there is none.
 std::string ReadDocument(const std::string& path) {
-    return engine::ReadTextFile(path).value_or("{}");
+    return engine::ReadTextFile(path, engine::Outside::RemoteConfig).value_or("{}");
 }
 
 RemoteConfig::Values ValuesOf(const std::string& document) {
@@ -45,7 +45,8 @@ DocumentPointer Parsed(std::string text, const DocumentPointer& active) {
 // cost as much as reading them. A cache that holds it already is left alone.
 void CacheDocument(const std::string& path, const Document& document) {
     if (document.values.empty() && !engine::FileExists(path)) return;
-    if (engine::ReadTextFile(path) != document.text) engine::ReplaceFile(path, document.text);
+    if (engine::ReadTextFile(path, engine::Outside::RemoteConfig) != document.text)
+        engine::ReplaceFile(path, document.text);
 }
 
 // Calls `then` on the main thread in the first frame in which the work is done.

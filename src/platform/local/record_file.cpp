@@ -1,5 +1,6 @@
 #include "platform/local/record_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/clock.h"
@@ -41,7 +42,8 @@ std::string_view WholeLines(std::string_view text) {
 }  // namespace
 
 RecordFile::RecordFile(std::string name, std::size_t limitBytes)
-    : name(std::move(name)), limitBytes(limitBytes) {}
+    : name(std::move(name)),
+      limitBytes(std::min(limitBytes, engine::BoundOf(engine::Outside::Record).bytes)) {}
 
 void RecordFile::Append(engine::OrderedJson record) {
     record["time"] = engine::Now().Format("yyyy-MM-dd HH:mm:ss");
@@ -53,10 +55,14 @@ void RecordFile::Append(engine::OrderedJson record) {
 std::vector<engine::OrderedJson> RecordFile::Read() const {
     std::vector<engine::OrderedJson> records;
     for (const char* ending : {Older, Current}) {
-        const std::string text = engine::ReadFile(PathOf(name, ending)).value_or("");
+        const std::string text = engine::ReadFile(PathOf(name, ending), engine::Outside::Record).value_or("");
         for (const std::string_view line : engine::SplitLines(WholeLines(text))) {
-            auto record = engine::OrderedJson::parse(line, nullptr, false);
-            if (record.is_object()) records.push_back(std::move(record));
+            try {
+                auto record = engine::ParseJson<engine::OrderedJson>(line);
+                if (record.is_object()) records.push_back(std::move(record));
+            } catch (const std::exception&) {
+                continue;
+            }
         }
     }
     return records;

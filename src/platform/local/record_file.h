@@ -1,7 +1,7 @@
 // What a local service would have sent away, kept as one JSON object a line in "records/<name>.jsonl" of the
 // data folder. A file that would outgrow its limit first replaces "<name>.old.jsonl", so a record never takes
 // more than twice the limit. Each line is written whole or not at all; records that cannot be written, as on
-// a full disk, are dropped with one warning.
+// a full disk, are dropped with one warning. No limit is above the bound of a record file.
 #pragma once
 
 #include <cstddef>

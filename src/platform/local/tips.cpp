@@ -8,7 +8,7 @@ namespace platform {
 
 std::vector<Tip> LoadTips() {
     const std::string path = engine::DataFolder() + "/local/tips.tsv";
-    const std::string table = engine::ReadTextFile(path).value_or("");
+    const std::string table = engine::ReadTextFile(path, engine::Outside::ShippedText).value_or("");
     std::vector<Tip> tips;
     for (const std::string_view line : engine::SplitLines(table)) {
         const auto fields = engine::Split(line, '\t');

@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "services/endpoints.h"
 #include "services/help/hsx.h"
+#include "services/help/support.h"
 #include "support/devpanel/cp.h"
 #include "support/download.h"
 #include "support/json_helper.h"
@@ -106,10 +107,10 @@ engine::Routine HSXAttachment::HandleLink(std::string link) {
     if (IsDotSegment(pieces[Scheme]) || IsDotSegment(pieces[FileId]))
         co_return FailToDownload(address, "Invalid path");
 
-    const engine::WebRequest request(address);
+    engine::WebRequest request(address, {.kind = engine::Outside::Gift});
     co_await request;
     if (WebRequestExtensions::IsAnyError(request)) co_return FailToDownload(address, request.error());
-    std::string text = WebRequestExtensions::GetText(request);
+    std::string text = WebRequestExtensions::TakeText(request);
     std::optional<AttachmentFile> file;
     engine::Routine reading = JsonHelper::DeserializeJsonAside(text, &file);
     co_await std::move(reading);
@@ -124,6 +125,10 @@ engine::Routine HSXAttachment::HandleLink(std::string link) {
 void HSXAttachment::Accept(const std::string& fileId, std::string text) {
     // The same link may have been followed again while this download ran.
     if (RefuseIfUsed(fileId)) return;
+    // Left unused, so that the link can be followed again once the waiting gifts have been given.
+    if (Support::Instance && !Support::Instance->HasRoomForGift())
+        return Fail(
+            fmt::format(R"(No room for the gift of file id "{}": too many gifts are waiting)", fileId));
 
     OnAttachmentEvent.Raise({.success = true, .json = std::move(text)});
     saveData.fileIds.push_back(fileId);

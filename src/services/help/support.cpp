@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/bounds.h"
+#include "engine/json.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "progress/currency.h"
 #include "services/help/hsx.h"
@@ -66,6 +69,12 @@ void Report(const std::exception_ptr& failure, const std::string& json) {
     }
 }
 
+// A gift's text is valid JSON, which saving escapes to at most twice its length: the whole list stays within
+// what a saved document may hold.
+constexpr std::size_t kSavedGiftOverhead = 64;
+static_assert(Support::MaxWaiting * (2 * engine::BoundOf(engine::Outside::Gift).bytes + kSavedGiftOverhead) <=
+              engine::JsonLimits{}.bytes);
+
 }  // namespace
 
 // Any thread.
@@ -96,6 +105,7 @@ void Support::OnCreate() {
                         {.json = std::move(json), .claimed = claimed, .read = std::move(read)});
                 }
             } catch (const std::exception& failure) {
+                list.gifts.clear();
                 list.failure = failure.what();
             }
             return list;
@@ -105,17 +115,20 @@ void Support::OnCreate() {
 void Support::FinishLoading() {
     if (!loading) return;
     WaitingList list = std::exchange(loading, nullptr)->Take();
-    // Those that came meanwhile follow those that waited.
-    list.gifts.insert(list.gifts.end(), std::make_move_iterator(waiting.begin()),
-                      std::make_move_iterator(waiting.end()));
     waiting = std::move(list.gifts);
-    if (list.failure) engine::WriteLog(engine::LogType::Exception, *list.failure);
-    // A list read whole is stored as it is.
-    if (list.failure || waiting.empty()) SaveWaitingGifts();
+    if (!list.failure) return;
+    engine::LogWarning("The waiting gifts cannot be read, and are kept as they are: {}", *list.failure);
+    unreadable = true;
+}
+
+bool Support::HasRoomForGift() {
+    FinishLoading();
+    return !unreadable && waiting.size() < MaxWaiting;
 }
 
 void Support::SaveWaitingGifts() {
     FinishLoading();
+    if (unreadable) return;
     engine::Json list;
     for (const WaitingGift& gift : waiting) list.push_back({{"json", gift.json}, {"claimed", gift.claimed}});
     if (waiting.empty()) {
@@ -139,9 +152,12 @@ engine::Routine Support::SubscribeNextFrame() {
 
 void Support::HS_OnClickedJsonAttachmentEvent(const std::string& json, int clickCount) {
     if (clickCount > 1) return;
-    waiting.push_back({.json = json, .reading = std::make_shared<engine::Background<Reading>>([json] {
-                                         return Read(json);
-                                     })});
+    if (!HasRoomForGift() || json.size() > engine::BoundOf(engine::Outside::Gift).bytes) {
+        engine::LogWarning("A gift is refused: {} are waiting already, or it is over the bound of a gift",
+                           waiting.size());
+        return;
+    }
+    waiting.push_back({.json = json, .read = std::make_shared<const Reading>(Read(json))});
     SaveWaitingGifts();
 }
 
@@ -154,10 +170,6 @@ void Support::Update() {
 
 void Support::OfferFirstGift() {
     WaitingGift& gift = waiting.front();
-    if (!gift.read) {
-        if (!gift.reading->isDone()) return;
-        gift.read = std::make_shared<const Reading>(std::exchange(gift.reading, nullptr)->Take());
-    }
     const Reading& reading = *gift.read;
     Report(reading.amountsFailure, gift.json);
     if (!reading.gift) return RemoveFirstGift();

@@ -1,8 +1,8 @@
 // Gifts from support staff. They wait, in order and across restarts, until the support screens have closed,
-// and go to the popups one at a time. A gift with a "RecordID" is given once for each player.
-//
-// The waiting list and each gift are read on a worker thread, since they come from outside and may be large;
-// a gift is offered once it has been read.
+// and go to the popups one at a time. A gift with a "RecordID" is given once for each player. A gift once
+// taken is never dropped: at most MaxWaiting wait, each within the bound of a gift file, so that the saved
+// list can always be read back, and while it cannot be no gift is taken. The saved list is read on a worker
+// thread while the frames go on; gifts are offered once it has been read.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +31,7 @@ struct PCHSGift {
 class Support : public services::Module<Support> {
 public:
     static constexpr const char* WaitingGiftsKey = "Support.WaitingGifts";
+    static constexpr std::size_t MaxWaiting = 32;
 
     // Installed by the popups once the player's progress is loaded. Gifts wait until then.
     struct Listener {
@@ -44,7 +45,10 @@ public:
     // The gift popup must call this as it pays. A gift that was shown and not paid is shown again.
     static void GiftPaid();
 
-    // Adds a gift, given as JSON, to those waiting. Only the first click on an attachment counts.
+    // Whether another gift can be taken now.
+    bool HasRoomForGift();
+    // Adds a gift, given as JSON, to those waiting. Only the first click on an attachment counts. A gift that
+    // finds no room is refused with a warning.
     void HS_OnClickedJsonAttachmentEvent(const std::string& json, int clickCount);
 
 protected:
@@ -67,13 +71,11 @@ private:
         std::string json;
         // Its record id has been entered in the player's progress, and must not be tested again.
         bool claimed = false;
-        // One of the two, until it has been read.
         std::shared_ptr<const Reading> read;
-        std::shared_ptr<engine::Background<Reading>> reading;
     };
     struct WaitingList {
         std::vector<WaitingGift> gifts;
-        // Why the rest of the list, from the gift that failed on, could not be read.
+        // Why the list could not be read.
         std::optional<std::string> failure;
     };
 
@@ -87,6 +89,8 @@ private:
 
     std::unique_ptr<engine::Background<WaitingList>> loading;
     std::vector<WaitingGift> waiting;
+    // The saved list could not be read, so it is kept as it is and nothing is saved over it.
+    bool unreadable = false;
     bool offered = false;
     engine::Subscriptions subscriptions;
 };

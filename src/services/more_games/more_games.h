@@ -3,6 +3,7 @@
 // again.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -101,5 +102,7 @@ private:
     std::string language;
     std::string bucket;
     std::string jsonPath;
+    // What the icons of this page keep in the data folder, which stays within the icon cache's bound.
+    std::size_t iconCacheBytes = 0;
     bool failed = false;
 };

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr const char* kCatalogueFile = "moregames.json";
+// The page shows an icon at some 200 pixels, so a larger one is no icon.
+constexpr int kLargestIconSide = 1024;
 
 using Body = std::optional<std::string>;
 
@@ -27,8 +29,14 @@ DownloadHelper::Callback Into(Body& body) {
     return [&body](Body received) { body = std::move(received); };
 }
 
+// A PNG or JPEG whose header gives sides that an icon may have.
+bool IsIcon(const std::string& bytes) {
+    const auto sides = engine::PictureSize(bytes);
+    return sides && sides->width <= kLargestIconSide && sides->height <= kLargestIconSide;
+}
+
 std::shared_ptr<engine::Texture> DecodeIcon(const std::string& name, const Body& bytes) {
-    auto image = bytes ? engine::DecodeImage(*bytes) : std::nullopt;
+    auto image = bytes && IsIcon(*bytes) ? engine::DecodeImage(*bytes) : std::nullopt;
     return image ? std::make_shared<engine::Texture>(name, std::move(*image)) : nullptr;
 }
 
@@ -74,7 +82,7 @@ engine::Routine MoreGames::LoadPersistentData() {
         FileHelper::SaveText(jsonPath, *text);
         engine::prefs::DeleteKey(PlayerPrefsKey);
     } else {
-        text = FileHelper::LoadText(jsonPath);
+        text = FileHelper::LoadText(jsonPath, engine::Outside::MoreGamesState);
     }
     std::optional<more_games::PersistentData> stored;
     if (text) {
@@ -97,8 +105,8 @@ engine::Routine MoreGames::Initialise() {
     engine::Routine loading = LoadPersistentData();
     co_await std::move(loading);
     Body text;
-    engine::Routine download =
-        DownloadHelper::DownloadText(bucket + kCatalogueFile + services::CacheBuster(), Into(text));
+    engine::Routine download = DownloadHelper::DownloadText(bucket + kCatalogueFile + services::CacheBuster(),
+                                                            engine::Outside::MoreGamesList, Into(text));
     co_await std::move(download);
     if (!text) co_return Fail();
     std::optional<more_games::JsonObject> catalogue;
@@ -145,19 +153,31 @@ engine::Routine MoreGames::LoadIcon(Game* game) {
     }
     const std::string cachePath = engine::PersistentFolder() + "/" + game->icon;
     if (persistentData.games[game->gameId].iconVersion == game->iconVersion) {
-        game->iconTexture = DecodeIcon(game->icon, FileHelper::LoadBytes(cachePath));
+        const Body cached = FileHelper::LoadBytes(cachePath, engine::Outside::MoreGamesIcon);
+        game->iconTexture = DecodeIcon(game->icon, cached);
+        if (game->iconTexture) iconCacheBytes += cached->size();
         co_await engine::NextFrame();
     }
     if (game->iconTexture) co_return;
 
     Body bytes;
-    engine::Routine download = DownloadHelper::DownloadBytes(
-        bucket + engine::PercentEncode(game->icon) + services::CacheBuster(), Into(bytes));
+    engine::Routine download =
+        DownloadHelper::DownloadBytes(bucket + engine::PercentEncode(game->icon) + services::CacheBuster(),
+                                      engine::Outside::MoreGamesIcon, Into(bytes));
     co_await std::move(download);
     if (!bytes) co_return;
+    if (!IsIcon(*bytes)) {
+        engine::LogWarning("The icon of {} is not a PNG or JPEG picture of at most {} pixels a side",
+                           game->gameId, kLargestIconSide);
+        co_return;
+    }
 
-    if (FileHelper::SaveBytes(cachePath, *bytes))
+    // Past the cache's bound an icon is still shown, but fetched again next time.
+    const bool fits = iconCacheBytes + bytes->size() <= engine::BoundOf(engine::Outside::IconCache).bytes;
+    if (fits && FileHelper::SaveBytes(cachePath, *bytes)) {
+        iconCacheBytes += bytes->size();
         persistentData.games[game->gameId].iconVersion = game->iconVersion;
+    }
     co_await engine::NextFrame();
     game->iconTexture = DecodeIcon(game->icon, bytes);
     co_await engine::NextFrame();

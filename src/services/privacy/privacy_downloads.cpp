@@ -52,18 +52,21 @@ void PrivacyFlow::RuntimeInitializeOnLoad() {
 engine::Routine PrivacyFlow::GetConfigJson() {
     configObject = shippedConfig = std::nullopt;
     std::optional<ConfigObject> shipped;
-    engine::Routine readingShipped =
-        ParseAside(FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile), &shipped);
+    engine::Routine readingShipped = ParseAside(
+        FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile, engine::Outside::Consent),
+        &shipped);
     co_await std::move(readingShipped);
     configObject = shippedConfig = std::move(shipped);
     if (!shippedConfig) engine::LogWarning("The shipped consent configuration cannot be read");
     std::optional<ConfigObject> cached;
-    engine::Routine readingCache = ParseAside(FileHelper::LoadText(CachePath()), &cached);
+    engine::Routine readingCache =
+        ParseAside(FileHelper::LoadText(CachePath(), engine::Outside::Consent), &cached);
     co_await std::move(readingCache);
     UseIfNewer(std::move(cached));
 
     while (IsOffline()) co_await engine::NextFrame();
-    const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster());
+    const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster(),
+                                     {.kind = engine::Outside::Consent});
     co_await request;
     if (!WebRequestExtensions::IsAnyError(request)) {
         std::optional<ConfigObject> candidate;
@@ -81,7 +84,8 @@ engine::Routine PrivacyFlow::GetConfigJson() {
 
 engine::Routine PrivacyFlow::GetLocationJson() {
     while (IsOffline()) co_await engine::NextFrame();
-    const engine::WebRequest request(services::CountryLookupEndpoint() + "/");
+    const engine::WebRequest request(services::CountryLookupEndpoint() + "/",
+                                     {.kind = engine::Outside::Consent});
     co_await request;
     if (!WebRequestExtensions::IsAnyError(request)) {
         std::optional<consent::CordwainLocationObject> location;

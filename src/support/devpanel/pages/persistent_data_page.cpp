@@ -113,7 +113,8 @@ bool PersistentDataControlPanel::DrawDeleteButton(const Item& item) {
 void PersistentDataControlPanel::View(const FileItem& file) {
     RequireInside(file.path);
     texture.reset();
-    if (auto image = engine::DecodeImage(FileHelper::LoadBytes(file.path).value_or(""))) {
+    if (auto image = engine::DecodeImage(
+            FileHelper::LoadBytes(file.path, engine::Outside::SharedPicture).value_or(""))) {
         texture = std::make_shared<engine::Texture>(file.displayName, std::move(*image));
     } else {
         engine::LogWarning("{} is not a picture", file.displayName);
