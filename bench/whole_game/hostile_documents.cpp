@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -129,7 +130,8 @@ struct Figures {
 
 // A figure of /proc/self/status, in MiB.
 double StatusMebibytes(std::string_view field) {
-    const std::string status = engine::ReadFile("/proc/self/status").value_or("");
+    std::ifstream file("/proc/self/status");
+    const std::string status((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::size_t at = status.find(field);
     return at == std::string::npos ? 0 : std::atof(status.c_str() + at + field.size()) / 1024;
 }

@@ -35,7 +35,7 @@ constexpr std::string_view kKeywords[] = {
     "PLAYFORXMOREMINUTES",   "FINDXHORIZONTALINAROW", "FINDXVERTICALINAROW",     "EARNXCOINS",
     "FINDXYLETTERINAROW",    "FINDXWORDSWITHYINTHEM"};
 
-constexpr int kMapSide = 19;
+constexpr int kMapSide = FamilyInfo(PackFamily::Raruriz).mapColumns;
 constexpr int kSecondsPerTick = 5;
 constexpr int kCoinsPerToast = 5;
 constexpr int kStandInTarget = 20;

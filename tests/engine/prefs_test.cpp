@@ -538,8 +538,8 @@ std::string TheCompanionsOfADamagedSave() {
     prefs::Open(folder.path());
     prefs::Close();
     return fmt::format("{} kept, {} beside the new save",
-                       ReadFile(path + ".unreadable-1-shm").value_or("none"),
-                       ReadFile(path + "-shm").value_or("none"));
+                       FileText(path + ".unreadable-1-shm").value_or("none"),
+                       FileText(path + "-shm").value_or("none"));
 }
 
 // A log that is a mount point cannot be renamed.
@@ -559,7 +559,7 @@ std::string ALogThatCannotBeMoved() {
     }
     prefs::Close();
     umount2((path + "-wal").c_str(), MNT_DETACH);
-    return Anonymous(outcome, folder.path()) + (ReadFile(path) == "rubbish" ? "; left in place" : "; moved");
+    return Anonymous(outcome, folder.path()) + (FileText(path) == "rubbish" ? "; left in place" : "; moved");
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(CrossPromotionTest, ADamagedStateIsWrittenAnewAndTheIconsFetchedAgain) {
     LaunchOnServer();
     ASSERT_TRUE(Load());
     const std::string stateFile = engine::PersistentFolder() + "/moregames.json";
-    const auto state = engine::ReadFile(stateFile);
+    const auto state = FileText(stateFile);
     Quit();
 
     engine::ReplaceFile(stateFile, "{broken");
@@ -236,7 +236,7 @@ TEST_F(CrossPromotionTest, ADamagedStateIsWrittenAnewAndTheIconsFetchedAgain) {
     ASSERT_TRUE(Load());
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(RequestsFor("/cat/icona").size(), 2u);
-    EXPECT_EQ(engine::ReadFile(stateFile), state);
+    EXPECT_EQ(FileText(stateFile), state);
 }
 
 TEST_F(CrossPromotionTest, ATapLaunchesAnInstalledGameOrOpensItsStorePage) {

@@ -50,7 +50,7 @@ TEST_F(ToolboxTest, AMissingFileIsNoErrorButAMissingFolderIs) {
         EXPECT_EQ(saved, written) << file;
         EXPECT_EQ(TakeErrors().size(), written ? 0u : 1u) << file;
     }
-    EXPECT_EQ(FileHelper::LoadText(path), "aside");
+    EXPECT_EQ(FileHelper::LoadText(path, engine::Outside::Answer), "aside");
 }
 
 TEST_F(ToolboxTest, ABadIndexIsReportedUnderItsLabel) {

@@ -221,8 +221,8 @@ void setupWordSlidePuzzles(std::string_view name, Packs pack) {
     const PuzzleFile file(name);
     const Slot slot{PackFamily::WordSlide, pack};
     Store& store = comp();
-    const int rows = file.ReadRows("ROW", slot(store.WordSlideRawData), {.width = wordSlideSide});
-    file.ReadPuzzleCount(store.NumberOfWordSlidePuzzles, rows / wordSlideSide);
+    const int rows = file.ReadRows("ROW", slot(store.WordSlideRawData), {.width = wordSlideBoardSide});
+    file.ReadPuzzleCount(store.NumberOfWordSlidePuzzles, rows / wordSlideBoardSide);
     ReadCostsAndRewards(file, slot.family, slot(store.WordSlideTokenCostPerPuzzle),
                         slot(store.WordSlidesectionRewards));
 }
