@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/bundle_checks.h"
 #include "data/data.h"
 #include "data/text_handler.h"
 #include "engine/clock.h"
@@ -61,6 +62,11 @@ DataDownload::Checked DataDownload::Check(std::string_view container,
     if (const auto missing = MissingShippedText(*checked.bundle, shippedTexts)) {
         checked.errors.push_back(fmt::format("The data bundle of version {} has no text for {}",
                                              checked.bundle->at("version"), *missing));
+        checked.bundle.reset();
+    } else if (const auto problem = BundleChecks::FirstProblem(*checked.bundle)) {
+        // Every number of every table within the range that the game reads it to.
+        checked.errors.push_back(fmt::format("The data bundle of version {} is refused: {}",
+                                             checked.bundle->at("version"), *problem));
         checked.bundle.reset();
     }
     return checked;
