@@ -306,6 +306,17 @@ TEST(PrefStore, AJournalThatIsNoFileIsRefusedWithoutWaitingOnIt) {
     }
 }
 
+TEST(PrefStore, ALockThatIsALinkIsRefusedAndNothingIsMadeWhereItLeads) {
+    const TempFolder folder, outside;
+    const std::string target = outside.path() + "/made";
+    std::filesystem::create_symlink(target, folder.path() + "/lock");
+    EXPECT_THAT(
+        [&] { prefs::Open(folder.path()); },
+        testing::ThrowsMessage<std::system_error>(testing::StartsWith("cannot write to " + folder.path())));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    prefs::Close();
+}
+
 TEST(PrefStore, AStoreLockedByAnotherProgramIsRefusedAndLeftInPlace) {
     const TempFolder folder;
     const std::string path = folder.path() + "/preferences.sqlite";
