@@ -20,7 +20,7 @@ using namespace PlayerProgress;
 class HalfPlayedSave {
 public:
     HalfPlayedSave() {
-        sample::FillStore(MAXDTCPUZZLES);
+        sample::FillStore(TextDataCreator::maxDTCPuzzles);
         ConfigHandler::Init("RewardForFindingWord\t1");
         engine::prefs::Open(folder_.path());
         LoadProgress();
@@ -66,7 +66,7 @@ BENCHMARK(RecountWords)->Unit(benchmark::kMillisecond)->Iterations(10);
 // Each word is in an untouched section and dirties the settings group too. Includes the commit.
 void SaveOneWord(benchmark::State& state) {
     const HalfPlayedSave save;
-    int section = MAXMINIPUZZLES / 2;
+    int section = TextDataCreator::RARURIZSNUMPERPACK / 2;
     for (auto _ : state) {
         sample::Visit(Packs::RARURIZ1, section++);
         sample::AnswerFirst(3);
@@ -76,6 +76,6 @@ void SaveOneWord(benchmark::State& state) {
         engine::prefs::Commit();
     }
 }
-BENCHMARK(SaveOneWord)->Unit(benchmark::kMillisecond)->Iterations(MAXMINIPUZZLES / 2);
+BENCHMARK(SaveOneWord)->Unit(benchmark::kMillisecond)->Iterations(TextDataCreator::RARURIZSNUMPERPACK / 2);
 
 }  // namespace

@@ -28,6 +28,21 @@ if(BRIMVAST_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${BRIMVAST_SANITIZE})
 endif()
+# ThreadSanitizer stops the picture tools on races inside the libraries that they draw with, which it cannot
+# see into, so a tree may build the tools that run during the build without the sanitizers.
+option(BRIMVAST_SANITIZE_TOOLS "Build the tools that run during the build with the sanitizers too" ON)
+
+# Called by the folder of a tool that runs during the build: takes the sanitizers off its targets when the
+# tools are to be built without them.
+function(brimvast_build_tool)
+    if(BRIMVAST_SANITIZE AND NOT BRIMVAST_SANITIZE_TOOLS)
+        foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)
+            get_directory_property(options ${property})
+            list(FILTER options EXCLUDE REGEX "^-fsanitize")
+            set_directory_properties(PROPERTIES ${property} "${options}")
+        endforeach()
+    endif()
+endfunction()
 
 # Our presets ask for ccache and mold; a build that does not ask uses neither, whatever is installed.
 option(BRIMVAST_CCACHE "Compile through ccache" OFF)

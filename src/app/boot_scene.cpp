@@ -7,6 +7,7 @@
 #include "game/android_review.h"
 #include "game/startup/boot.h"
 #include "game/startup/splash.h"
+#include "game/table_checks.h"
 #include "services/services.h"
 #include "toolkit/drawing/vk_sprite.h"
 
@@ -46,6 +47,7 @@ void PrefetchSplash(float aspect) {
 void BuildBootScene() {
     BuildSplash();
     services::CreateBootServices();
+    TableChecks::Add();
     Node::Create("DataDownload").Add<DataDownload>();
     Node::Create("Boot").Add<Boot>(engine::settings::Bool("boot.devSkipDownload"));
     AndroidReview::Start();

@@ -1,5 +1,7 @@
 #include "data/config_handler.h"
 
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "data/keyed_table.h"
 #include "engine/log.h"
@@ -67,6 +69,16 @@ void InitWithinRanges(std::string_view text, std::string_view fallback, std::spa
         }
     }
     m_Dictionary = std::move(table);
+}
+
+std::optional<std::string> FirstUnsoundValue(std::string_view text, std::span<const Range> ranges) {
+    const KeyedTable<Values> table = Parse(text);
+    for (const Range& range : ranges) {
+        if (!table.contains(engine::ToLower(range.key)) || IsSound(table, range)) continue;
+        return fmt::format("{} of {} is not a whole number from {} to {}", range.key,
+                           FirstValue(table, range.key, "nothing").substr(0, 40), range.least, range.most);
+    }
+    return std::nullopt;
 }
 
 bool KeyExists(std::string_view key) {

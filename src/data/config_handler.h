@@ -27,6 +27,8 @@ struct Range {
 // outside its range then takes the fallback text's value instead (or becomes absent when the fallback lacks
 // the key), as an error in the log. Only the first value of such a key is checked.
 void InitWithinRanges(std::string_view text, std::string_view fallback, std::span<const Range> ranges);
+// The first ranged key that the text sets to something other than a whole number within its range.
+std::optional<std::string> FirstUnsoundValue(std::string_view text, std::span<const Range> ranges);
 
 bool KeyExists(std::string_view key);
 std::string GetString(std::string_view key, int index = 0);

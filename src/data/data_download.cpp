@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/bundle_checks.h"
 #include "data/data.h"
 #include "data/text_handler.h"
 #include "engine/clock.h"
@@ -39,10 +40,18 @@ bool HasEveryShippedText(const TextWad::Entries& bundle) {
     return true;
 }
 
+// Every number of every table within the range that the game reads it to.
+bool HasEveryNumberInRange(const TextWad::Entries& bundle) {
+    const auto problem = BundleChecks::FirstProblem(bundle);
+    if (problem)
+        engine::LogError("The data bundle of version {} is refused: {}", bundle.at("version"), *problem);
+    return !problem;
+}
+
 // A container that parses and passes the checks that the game's own files would.
 std::optional<TextWad::Entries> CheckedBundle(std::string_view container) {
     auto bundle = TextWad::ParseWad(container);
-    if (bundle && !HasEveryShippedText(*bundle)) bundle.reset();
+    if (bundle && !(HasEveryShippedText(*bundle) && HasEveryNumberInRange(*bundle))) bundle.reset();
     return bundle;
 }
 

@@ -1,7 +1,8 @@
 // Replaces the data files without a new release. At start-up it asks a web file store for the current
 // bundle's version, fetches the bundle when that is newer than the cached one, and caches it. A failed
 // request falls back on the cached bundle, or else on the shipped files. A newer bundle that fails its checks
-// (a damaged container, or a text table that lacks a key of the shipped one) is not used at all: that run
+// (a damaged container, a text table that lacks a key of the shipped one, or a number of a table outside the
+// range that the game reads it to: see data/bundle_checks.h) is not used at all: that run
 // uses the shipped files, and the cache stays as it was. A cached bundle that fails them counts as none.
 //
 // The store's addresses are the settings "data.liveBucketUrl" and "data.testBucketUrl". With no address, the

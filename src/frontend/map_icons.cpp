@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "data/packs.h"
 #include "frontend/front_end.h"
 #include "game/example.h"
 #include "play/grid.h"
@@ -7,7 +8,8 @@
 namespace FrontEnd {
 namespace {
 
-constexpr int kMapSide = 19;
+constexpr int kMapSide = FamilyInfo(PackFamily::Raruriz).mapColumns;
+static_assert(kMapSide * kMapSide == TextDataCreator::RARURIZSNUMPERPACK, "the giant map is square");
 constexpr float kIconStep = 34.7f;
 constexpr int kSmallMapIcons = 100;
 

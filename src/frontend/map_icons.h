@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "data/store/sizes.h"
 #include "toolkit/build.h"
 
 namespace FrontEnd {
@@ -12,8 +13,8 @@ inline constexpr int kMapIconPictures = 17;
 
 struct MapIconState {
     NuiContainer* puzzleBackgroundContainer = nullptr;
-    // Row by row, 19 to a row.
-    std::array<VkSprite*, 361> puzzleMapIconSprites{};
+    // Row by row, as many as the giant crossword's map has.
+    std::array<VkSprite*, TextDataCreator::RARURIZSNUMPERPACK> puzzleMapIconSprites{};
     VkSprite* highlightflashingpuzzlesprite = nullptr;
     // Where each picture of the table in map_icons.cpp lies in the grid's atlas.
     std::array<Vec2, kMapIconPictures> puzzleMapIconSpritesminUV{};

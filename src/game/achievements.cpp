@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/data.h"
+#include "data/number_range.h"
 #include "engine/text.h"
 #include "game/quests.h"
 #include "game/record_table.h"
@@ -47,13 +48,16 @@ const Watch& WatchOf(const achievementData& data) {
     return kWatches[static_cast<int>(data.type)];
 }
 
+// The target.
+constexpr NumberCell kNumbers[] = {{kRecordMarker, 6, Ranges::whole}};
+
 achievementData ReadAchievement(const RecordCells& cells) {
     return {.type = FromKeyword<achievementType>(kKeywords, cells[1]),
             .title = std::string(cells[2]),
             .task1 = std::string(cells[3]),
             .task2 = std::string(cells[4]),
             .word = std::string(cells[5]),
-            .num = engine::ParseInt(cells[6]).value_or(0)};
+            .num = CellNumber("Achievements", kNumbers, kRecordMarker, cells, 6).value_or(0)};
 }
 
 }  // namespace
@@ -64,6 +68,10 @@ void setupAchievements() {
 
 void Parse(std::string_view text) {
     ReadRecords<achievementData>(text, achievements.achievements, 7, ReadAchievement);
+}
+
+std::optional<std::string> FirstProblem(std::string_view text) {
+    return FirstCellProblem(text, kNumbers);
 }
 
 void seeIfAchievement() {

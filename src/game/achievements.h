@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ struct State {
 void setupAchievements();
 // Replaces the table. Short records, and records past the twentieth, are logged and left empty.
 void Parse(std::string_view text);
+// For a downloaded achievement table: its first number that is no whole number within its range.
+std::optional<std::string> FirstProblem(std::string_view text);
 
 // Awards every achievement that has been reached, and queues a popup for each.
 void seeIfAchievement();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/data.h"
+#include "data/number_range.h"
 #include "data/pack_state.h"
 #include "data/packs.h"
 #include "data/store/rewards.h"
@@ -35,7 +36,7 @@ constexpr std::string_view kKeywords[] = {
     "PLAYFORXMOREMINUTES",   "FINDXHORIZONTALINAROW", "FINDXVERTICALINAROW",     "EARNXCOINS",
     "FINDXYLETTERINAROW",    "FINDXWORDSWITHYINTHEM"};
 
-constexpr int kMapSide = 19;
+constexpr int kMapSide = FamilyInfo(PackFamily::Raruriz).mapColumns;
 constexpr int kSecondsPerTick = 5;
 constexpr int kCoinsPerToast = 5;
 constexpr int kStandInTarget = 20;
@@ -71,8 +72,21 @@ std::optional<Edge> EdgeOf(questType type) {
     }
 }
 
+constexpr int kQuestCount = kGroups * kSlots;
+
+// A quest's place, its target and its word length. Progress is saved where a beaten quest is marked, so a
+// target stays below the mark.
+constexpr NumberCell kNumbers[] = {
+    {kRecordMarker, 1, {0, kSlots - 1}},
+    {kRecordMarker, 2, {0, kQuestCount - 1}},
+    {kRecordMarker, 6, {0, progress::QuestBeaten - 1}},
+    {kRecordMarker, 7, Ranges::whole},
+};
+
 questData ReadQuest(const RecordCells& cells) {
-    const auto number = [&](int cell) { return engine::ParseInt(cells[cell]).value_or(0); };
+    const auto number = [&](int cell) {
+        return CellNumber("Quests", kNumbers, kRecordMarker, cells, cell).value_or(0);
+    };
     return {.slot = number(1),
             .number = number(2),
             .type = FromKeyword<questType>(kKeywords, cells[3]),
@@ -163,6 +177,10 @@ void setupQuests() {
 
 void Parse(std::string_view text) {
     ReadRecords<questData>(text, quests.questdata, 8, ReadQuest);
+}
+
+std::optional<std::string> FirstProblem(std::string_view text) {
+    return FirstCellProblem(text, kNumbers);
 }
 
 int findFirstNonCompleteQuestGroup() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ struct State {
 void setupQuests();
 // Replaces the table. Short records, and records past the hundredth, are logged and left empty.
 void Parse(std::string_view text);
+// For a downloaded quest table: its first number that is no whole number within its range.
+std::optional<std::string> FirstProblem(std::string_view text);
 
 // kGroups once all are beaten.
 int findFirstNonCompleteQuestGroup();

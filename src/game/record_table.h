@@ -11,13 +11,15 @@
 
 using RecordCells = std::vector<std::string_view>;
 
+inline constexpr std::string_view kRecordMarker = "#";
+
 // Fills the table in file order. A record with too few cells is logged and left empty, so that the later ones
 // keep the numbers under which they are saved. Records beyond the table are logged and ignored.
 template <typename Record>
 void ReadRecords(std::string_view text, std::span<Record> table, std::size_t cellsNeeded,
                  Record (*read)(const RecordCells&)) {
     std::ranges::fill(table, Record{});
-    const auto lines = TextUtils::Lines(text, TextUtils::LineFilter::Requiring("#"));
+    const auto lines = TextUtils::Lines(text, TextUtils::LineFilter::Requiring(kRecordMarker));
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const RecordCells cells = TextUtils::Fields(lines[index]);
         if (index < table.size() && cells.size() >= cellsNeeded)

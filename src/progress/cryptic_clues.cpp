@@ -13,7 +13,7 @@ constexpr int cluesPerDirection = 20;
 
 // Null when the selection names no clue.
 std::uint16_t* SelectedCluesEntry() {
-    if (currentpuzzle < 0 || currentpuzzle >= MAXCRYPTICPUZZLES) return nullptr;
+    if (currentpuzzle < 0 || currentpuzzle >= TextDataCreator::crypticPuzzleCount) return nullptr;
     if (currentisacrossordown != 0 && currentisacrossordown != 1) return nullptr;
     if (currentcluenum < 0 || currentcluenum >= cluesPerDirection) return nullptr;
     return &CrypticPaidForSimple[(currentpuzzle * 2 + currentisacrossordown) * cluesPerDirection +

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "data/data.h"
+#include "data/number_range.h"
 #include "data/text_utils.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -27,6 +28,13 @@ enum Column {
     ColumnCount
 };
 
+constexpr std::string_view rowMarker = "#";
+// What a pack gives before any bonus.
+constexpr NumberCell numbers[] = {
+    {rowMarker, BaseAmount, Ranges::amount},
+    {rowMarker, ExtraFree, Ranges::amount},
+};
+
 Exchange catalogue;
 const Exchange::exchangeData missingPack;
 
@@ -37,13 +45,20 @@ Exchange::exchangeType KindNamed(std::string_view name) {
     return Exchange::No_Type;
 }
 
-Exchange::exchangeData ReadRow(std::span<const std::string_view> fields) {
+using Fields = std::vector<std::string_view>;
+
+// Read as 0 when it cannot be used.
+int Number(const Fields& fields, Column column) {
+    return CellNumber("Shop catalogue", numbers, rowMarker, fields, column).value_or(0);
+}
+
+Exchange::exchangeData ReadRow(const Fields& fields) {
     return {.type = KindNamed(fields[Kind]),
             .pricetier = std::string(fields[PriceTier]),
             .currency = std::string(fields[Currency]),
             .itemID = std::string(fields[ItemId]),
-            .baseamount = engine::ParseInt(fields[BaseAmount]).value_or(0),
-            .extrafree = engine::ParseInt(fields[ExtraFree]).value_or(0),
+            .baseamount = Number(fields, BaseAmount),
+            .extrafree = Number(fields, ExtraFree),
             .name = std::string(fields[Name]),
             .name2 = std::string(fields[SecondName])};
 }
@@ -65,8 +80,8 @@ void Exchange::setupExchange() {
 
 void Exchange::Parse(std::string_view text) {
     *this = {};
-    for (const std::string_view line : TextUtils::Lines(text, TextUtils::LineFilter::Requiring("#"))) {
-        const std::vector<std::string_view> fields = TextUtils::Fields(line);
+    for (const std::string_view line : TextUtils::Lines(text, TextUtils::LineFilter::Requiring(rowMarker))) {
+        const Fields fields = TextUtils::Fields(line);
         if (fields.size() < ColumnCount) {
             engine::LogError("Shop catalogue: skipped a row with too few fields: {}", line);
         } else if (numItems == std::ssize(exchangedata)) {
@@ -78,6 +93,10 @@ void Exchange::Parse(std::string_view text) {
     numCoinItems = std::ranges::count(exchangedata, Buy_Coins, &exchangeData::type);
     numTokenItems = std::ranges::count(exchangedata, Buy_Tokens, &exchangeData::type);
     numSpecialItems = std::ranges::count(exchangedata, Buy_Special, &exchangeData::type);
+}
+
+std::optional<std::string> Exchange::FirstProblem(std::string_view text) {
+    return FirstCellProblem(text, numbers);
 }
 
 const Exchange::exchangeData& Exchange::Pack(exchangeType type, int n) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,11 @@ public:
 
     // Loads the data file that PlayerProgress::UltraStore chooses.
     void setupExchange();
-    // Replaces the catalogue. Short rows, and rows past the twentieth, are logged and skipped.
+    // Replaces the catalogue. Short rows, and rows past the twentieth, are logged and skipped. An amount
+    // outside its range is logged and held to it.
     void Parse(std::string_view text);
+    // For a downloaded catalogue: its first amount that is no whole number within its range.
+    static std::optional<std::string> FirstProblem(std::string_view text);
 
     const exchangeData& Pack(exchangeType type, int n) const;
     // Line 0 or 1; any other line is empty.

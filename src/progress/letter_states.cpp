@@ -162,7 +162,8 @@ void InitialiseQuoteFalls(Packs pack) {
 }
 
 void WordslideGeneralSetSolvedLettersStatus(int puzzlenum, int column, int row, int tile, Packs pack) {
-    StoreAndSave(Letters(WordSlide, puzzlenum, pack), column + row * WordSlideSide, tile);
+    StoreAndSave(Letters(WordSlide, puzzlenum, pack), column + row * TextDataCreator::wordSlideInnerSide,
+                 tile);
 }
 
 void WordSlideGeneralRemoveThisFromAnswer(int puzzlenum, int tile, Packs pack) {

@@ -70,7 +70,7 @@ void OpenRarurizsAfterFirstPuzzle() {
 }
 
 int HowManyPuzzlesUnlocked() {
-    return MAXMINIPUZZLES - std::ranges::count(RecordOf(Packs::RARURIZ1)->locks, 1);
+    return TextDataCreator::RARURIZSNUMPERPACK - std::ranges::count(RecordOf(Packs::RARURIZ1)->locks, 1);
 }
 
 bool AreFirstNewPuzzlesOpen() {
@@ -78,7 +78,7 @@ bool AreFirstNewPuzzlesOpen() {
 }
 
 bool OnlyLockedSectionsAvailable() {
-    for (int pnum = 0; pnum < MAXMINIPUZZLES; ++pnum) {
+    for (int pnum = 0; pnum < TextDataCreator::RARURIZSNUMPERPACK; ++pnum) {
         if (RarurizPuzzlesLocked[pnum] != 1 && RarurizPuzzleStatus[pnum] != StatusComplete) return false;
     }
     return HowManyPuzzlesUnlocked() <= 1 + std::max(NeighboursToOpen(), 2);

@@ -89,7 +89,8 @@ void ScheduleFactOfTheDay() {
 }
 
 void AnnounceThemedCrossword(int puzzle, int seconds) {
-    const int announceable = std::min(TextDataCreator::comp().NumberOfDTCPuzzles, MAXDTCPUZZLES - 1);
+    const int announceable =
+        std::min(TextDataCreator::comp().NumberOfDTCPuzzles, TextDataCreator::maxDTCPuzzles - 1);
     if (puzzle >= announceable) return;
     FireAndLogLocalNotifications(seconds,
                                  fmt::format("{}'{}'", TextHandler::GetString("localnotificationDTCMess"),

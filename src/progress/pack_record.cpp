@@ -112,7 +112,7 @@ std::vector<PackRecord> MakeRecords() {
         }
     }
     records.push_back({.pack = Packs::DTC,
-                       .puzzles = MAXDTCPUZZLES,
+                       .puzzles = TextDataCreator::maxDTCPuzzles,
                        .layout = {.columns = 50, .side = 13},
                        .status = DTCPuzzleStatus,
                        .locks = DTCPuzzlesLocked,

@@ -2,6 +2,7 @@
 
 #include "data/config_handler.h"
 #include "data/config_ranges.h"
+#include "data/number_range.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -14,17 +15,20 @@ namespace PlayerProgress {
 
 namespace {
 
-// Of a remote value, the low 32 bits count. One whose low bits make a negative or too large balance keeps the
-// configured balance, as the value of a downloaded configuration would.
+// A remote value that is not a whole number within the key's range keeps the configured balance, as the value
+// of a downloaded configuration would, and is logged as one.
 int StartingBalance(const std::string& key) {
     const int configured = ConfigHandler::GetInt(key);
-    const std::int64_t fetched = RemoteConfigGetLong(key, configured);
-    const int remote = static_cast<int>(fetched);
-    const ConfigHandler::Range* range = ConfigRangeOf(key);
-    if (!range || range->Holds(remote)) return remote;
-    engine::LogError("The remote {} of {} gives {}, outside {} to {}: it keeps {}", key, fetched, remote,
-                     range->least, range->most, configured);
-    return configured;
+    const std::optional<std::string> remote =
+        RemoteConfigContainsKey(key) ? Services().RemoteString(key) : std::nullopt;
+    if (!remote) return configured;
+    const ConfigHandler::Range& range = *ConfigRangeOf(key);
+    const NumberRange bounds{range.least, range.most};
+    if (const auto problem = RangeProblem(*remote, bounds)) {
+        engine::LogError("The remote {}: {}: it keeps {}", key, *problem, configured);
+        return configured;
+    }
+    return *NumberWithin(*remote, bounds);
 }
 
 }  // namespace

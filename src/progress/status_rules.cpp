@@ -65,13 +65,11 @@ int QuotefallStatus(const PackRecord& record, int pnum) {
 
 // Any tile with the right letter will do.
 int WordSlideStatus(const PackRecord& record, int pnum) {
-    constexpr int boardSide = WordSlideSide + 2;
-    const int board = pnum * WordSlideBoardSquares;
+    const int board = pnum * wordSlideBoardSquares;
     const auto tiles = record.LettersOf(pnum);
     int good = 0;
     for (int slot = 0; slot < WordSlideSlots; ++slot) {
-        const char answer =
-            getLetter(board + (slot / WordSlideSide + 1) * boardSide + slot % WordSlideSide + 1);
+        const char answer = getLetter(board + WordSlideSquareOfSlot(slot));
         good += !IsCapital(answer) || getLetter(board + tiles[slot]) == answer;
     }
     return StatusFrom(good == WordSlideSlots, good > 0);

@@ -1,5 +1,6 @@
 #include "services/language.h"
 
+#include "engine/json.h"
 #include "engine/text.h"
 
 namespace services {
@@ -32,6 +33,10 @@ std::string LanguageKey(engine::SystemLanguage language) {
         if (entry.language == language) return engine::ToLower(entry.name);
     }
     return {};
+}
+
+void from_json(const engine::Json& json, Localisation& localisation) {
+    engine::ReadMember(json, "strings", localisation.strings);
 }
 
 }  // namespace services

@@ -21,7 +21,7 @@ TEST_F(ContentTest, CodewordsUseTheWholeAlphabetAndMatchTheirCiphers) {
                       getLetter(square));
         }
         EXPECT_EQ(std::ranges::count_if(letters, IsCapital), 26);
-        const size_t first = GetCodewordsPackMultiplier(pack) * CWCLSIZE + puzzle * 3;
+        const size_t first = GetCodewordsPackMultiplier(pack).value() * CWCLSIZE + puzzle * 3;
         EXPECT_EQ(CountDifferent(std::span(store().CodewordClueLetters).subspan(first, 3)), 3u);
     });
 }

@@ -123,15 +123,44 @@ TEST_F(BundleDownload, EveryFailedRequestFallsBackOnTheCacheAndLeavesItAlone) {
     }
 }
 
+struct BadNumber {
+    const char* name;
+    const char* entry;
+    const char* text;
+};
+
+// One number out of its range in a table that a bundle can replace.
+std::vector<BadNumber> NumbersOutOfRange() {
+    return {
+        {"a negative cost", "ZEVK_Puzzle", "TOKENCOST\t2\t-1000\t3\n"},
+        {"a negative reward", "ZEVK_Raruriz4", "SECTIONREWARDS\t-1000\n"},
+        {"a cost near INT_MIN", "ZEVK_Codewords10", "TOKENCOST\t-2147483647\n"},
+        {"a cost beyond an int", "ZEVK_SevenWords", "TOKENCOST\t4294967298\n"},
+        {"a cost that is no number", "ZEVK_Cryptograms2", "TOKENCOST\t2\tfree\n"},
+        {"a tower cost", "ZEVK_Puzzle", "TOWERTOKENCOST\t1000000001\n"},
+        {"a quest reward", "ZEVK_Puzzle", "QUESTREWARDS\t50\t-1\n"},
+        {"a trophy's section", "ZEVK_Puzzle", "TROPHYDATA\t0\tOrchard\t361\tAPPLE\n"},
+        {"too many clues", "ZEVK_TowerPuzzles3", "ACROSS\t21\n"},
+        {"a negative puzzle count", "ZEVK_FactOfTheDay", "NUMBEROFPUZZLES\t-1\n"},
+        {"a themed daily off its map", "ZEVK_DTC", "XPOS\t50\n"},
+        {"a climber clue off its grid", "ZEVK_CrosswordClimber", "CLUE\t0\t4\tANT\tInsect\n"},
+        {"a configuration value", "config_B", "CostPerReveal\t-5\n"},
+        {"a shop pack", "ZEVK_Exchange_B", "#\tBuy_Coins\tTIER1\tGBP\tcoins\t-500\t0\ta\tb\n"},
+    };
+}
+
 // Bundles of version 13 that fail their checks, whether they arrive or wait in the cache.
 std::vector<std::pair<const char*, std::string>> BadBundles() {
     std::string tampered = Bundle(13, "new");
     tampered.replace(tampered.find("new"), 3, "bad");
-    return {
+    std::vector<std::pair<const char*, std::string>> bad = {
         {"wrong checksum", tampered},
         {"a text missing", Bundle(13, Entries{{"config", "new"}, {"ZEVK_Text", "yesMess\tYes\n"}})},
         {"all A", Bundle(13, Entries{{"config", "new"}, {"ZEVK_Text", std::string(1000, 'A')}})},
     };
+    for (const auto& [name, entry, text] : NumbersOutOfRange())
+        bad.emplace_back(name, Bundle(13, Entries{{"config", "new"}, {entry, text}}));
+    return bad;
 }
 
 TEST_F(BundleDownload, ANewerBundleThatFailsItsChecksLeavesTheRunOnTheShippedFiles) {
@@ -163,30 +192,33 @@ TEST_F(BundleDownload, ACacheThatFailsItsChecksCountsAsNone) {
     }
 }
 
-TEST_F(BundleDownload, ABundlesConfigurationValueThatIsNotAWholeNumberInItsRangeKeepsTheShippedOne) {
-    Ship("config", "CostPerReveal\t15\nInitialCoins\t300\nInitialTokens\t20\nGiftCoins\t200\n");
-    struct Case {
-        const char* config;
-        size_t errors;
-        int giftCoins;
+TEST_F(BundleDownload, ABundleWithAConfigurationValueOutOfItsRangeIsRefusedWhole) {
+    Ship("config", "CostPerReveal\t15\nInitialCoins\t300\nGiftCoins\t200\n");
+    const std::pair<const char*, int> cases[] = {
+        {"CostPerReveal\t-100000\nGiftCoins\t250\n", 200},
+        {"CostPerReveal\tabc\nGiftCoins\t250\n", 200},
+        {"InitialCoins\t4294967296\nGiftCoins\t250\n", 200},
+        {"CostPerReveal\t20\nInitialCoins\t300\nUnranged\t-4\nGiftCoins\t250\n", 250},
     };
-    const Case cases[] = {
-        {"CostPerReveal\t-100000\nInitialCoins\t2147483647\nInitialTokens\t-5\nGiftCoins\t250\n", 3, 250},
-        {"CostPerReveal\tabc\nInitialCoins\t1.5e1\nInitialTokens\t99999999999\nGiftCoins\n\x7f\x01junk", 4,
-         200},
-    };
-    for (int version = 13; const Case& bundle : cases) {
-        SCOPED_TRACE(bundle.config);
-        Publish(version++, bundle.config);
+    for (int version = 13; const auto& [config, giftCoins] : cases) {
+        SCOPED_TRACE(config);
+        Publish(version++, config);
         Launch();
+        EXPECT_EQ(TakeErrors().size(), giftCoins == 200 ? 1u : 0u);
         LoadConfiguration("config");
-        EXPECT_EQ(TakeErrors().size(), bundle.errors);
-        const std::pair<const char*, int> values[] = {{"CostPerReveal", 15},
-                                                      {"InitialCoins", 300},
-                                                      {"InitialTokens", 20},
-                                                      {"GiftCoins", bundle.giftCoins}};
-        for (const auto& [key, value] : values) EXPECT_EQ(ConfigHandler::GetInt(key), value) << key;
+        EXPECT_EQ(ConfigHandler::GetInt("GiftCoins"), giftCoins);
+        EXPECT_EQ(ConfigHandler::GetInt("CostPerReveal"), giftCoins == 200 ? 15 : 20);
     }
+}
+
+TEST_F(BundleDownload, NumbersWithinTheirRangesAndFilesOfOtherNamesPass) {
+    PublishContainer(13, Bundle(13, Entries{{"config", "CostPerReveal\t0\nUnranged\t-4\n"},
+                                            {"ZEVK_Puzzle", "TOKENCOST\t0\t1000000000\nSECTIONREWARDS\t1\n"},
+                                            {"ZEVK_Raruriz8", "TOKENCOST\t-1\n"},
+                                            {"ZEVK_Codewords", "CLUELETTERS\tABC\n"},
+                                            {"ZEVK_CrosswordClimber", "CLUE\t13\t0\tANT\tInsect\n"}}));
+    Launch();
+    EXPECT_EQ(Data::GetVersion(), "13");
 }
 
 TEST_F(BundleDownload, ATimeOutThatNeverEndsIsRefused) {

@@ -174,6 +174,17 @@ TEST_F(LetterPuzzles, AMalformedCryptogramStaysOnItsBoard) {
     EXPECT_EQ(GetLetterInQuoteForCryptogramGeneral(4), '*');
 }
 
+TEST_F(LetterPuzzles, APackOfAnotherFamilyLeavesThePreparedCryptogramAlone) {
+    const Packs pack = Packs::CRYPTOGRAMS1;
+    Ship("pack", Records("PUZZLE", {"Look then leap", "Wait"}));
+    setupCryptogramPuzzles("pack", pack);
+    SetUpDataForACryptogramsPuzzle(pack, 1);
+    for (const Packs other : {Packs::CODEWORDS1, Packs::TOWER1, Packs::NONE}) {
+        SetUpDataForACryptogramsPuzzle(other, 0);
+        EXPECT_EQ(GetSizeOfCryptogramsGeneralPuzzle(), 4) << ToInt(other);
+    }
+}
+
 TEST_F(LetterPuzzles, TheFullFactHasTheAnswerInItsBlank) {
     const std::pair<std::string, std::string> facts[] = {
         {"Rome is in (.....).", "Rome is in ITALY."},

@@ -16,7 +16,8 @@ TEST_F(PackRules, EveryIdFallsInTheRightGroups) {
         EXPECT_EQ(IsItA10x10Puzzle(), within(8, 19) || within(30, 81)) << id;
         EXPECT_EQ(IsItANonCrosswordTypePuzzle(), within(30, 60) || within(62, 81)) << id;
         EXPECT_EQ(ToInt(GetPackIDForQuotefalls()), within(50, 60) ? id : 0);
-        EXPECT_EQ(TextDataCreator::GetTowerPackMultiplier(ToPack(id)), within(20, 29) ? id - 20 : 0);
+        EXPECT_EQ(TextDataCreator::GetTowerPackMultiplier(ToPack(id)),
+                  within(20, 29) ? std::optional(id - 20) : std::nullopt);
         EXPECT_EQ(ToInt(ConvertDailyDiamondInfoToButton(ToPack(id))), within(138, 149) ? id - 130 : 0);
     }
 }

@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "data/data_test.h"
 #include "data/packs.h"
@@ -52,6 +53,27 @@ TEST_F(Rewards, EachPackHasItsOwnPrices) {
     Play(Packs::NONE);
     EXPECT_EQ(getTokenCost(0), 10);
     EXPECT_EQ(getSectionReward(0), 25);
+}
+
+TEST_F(Rewards, APriceOrRewardOutOfRangeIsReportedAndHeldToIt) {
+    const std::tuple<const char*, int, int> cases[] = {
+        // the line, the cost and the reward that it gives
+        {"TOKENCOST\t-1000", 0, 0},
+        {"TOKENCOST\t-2147483648", 0, 0},
+        {"TOKENCOST\t99999999999", PlayerProgress::CurrencyLimit, 0},
+        {"SECTIONREWARDS\t-1000", 0, 0},
+        {"SECTIONREWARDS\t1000000001", 0, PlayerProgress::CurrencyLimit},
+    };
+    for (const auto& [line, cost, reward] : cases) {
+        SCOPED_TRACE(line);
+        Start();
+        Ship("prices", std::string(line) + "\n");
+        setupCodewordPuzzles("prices", Packs::CODEWORDS2);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        Play(Packs::CODEWORDS2);
+        EXPECT_EQ(getTokenCost(0), cost);
+        EXPECT_EQ(getSectionReward(0), reward);
+    }
 }
 
 TEST_F(Rewards, OnlyTheFirstGiantPackCarriesTrophiesQuestRewardsAndTowerTables) {

@@ -88,7 +88,7 @@ int WrongQuotefall(Driver& game) {
 
 int WrongWordSlide(Driver& game) {
     const auto wrongTile = [](int slot) {
-        const int square = WordSlideSquareOf(slot);
+        const int square = TextDataCreator::WordSlideSquareOfSlot(slot);
         for (int tile : {square % 8, square % 8 + 56, square / 8 * 8, square / 8 * 8 + 7}) {
             if (!grid.tile[tile].isBlock() && WordSlideTileFor(slot) != 0 && tile != WordSlideTileFor(slot))
                 return tile;
@@ -96,8 +96,8 @@ int WrongWordSlide(Driver& game) {
         return 0;
     };
     const int slot = First(WordSlideSlots, wrongTile);
-    MoveLetter(game, wrongTile(slot), WordSlideSquareOf(slot));
-    return WordSlideSquareOf(slot);
+    MoveLetter(game, wrongTile(slot), TextDataCreator::WordSlideSquareOfSlot(slot));
+    return TextDataCreator::WordSlideSquareOfSlot(slot);
 }
 
 void PressBlankKey(Driver& game, int square) {
@@ -297,7 +297,7 @@ TEST_F(GameTest, AWordSlideRevealNeedsAnOpenCell) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::WORDSLIDE1, 1);
         const int slot = First(WordSlideSlots, WordSlideTileFor);
-        TapLetterSquare(game, WordSlideSquareOf(slot));
+        TapLetterSquare(game, TextDataCreator::WordSlideSquareOfSlot(slot));
         EXPECT_EQ(BuyHint(game, info.RevealALetterButton), getcostperreveal());
         EXPECT_EQ(BuyHint(game, info.RevealALetterButton), 0);
         EXPECT_EQ(LettersAssigned(1, Pack()), 1);
@@ -309,7 +309,7 @@ TEST_F(GameTest, AWordSlideFullButForTwoSwappedLettersPointsThemOutForFree) {
     Play([](Driver& game) {
         OpenQuietly(game, Packs::WORDSLIDE1, kSection);
         const auto reaches = [](int tile, int slot) {
-            const int square = WordSlideSquareOf(slot);
+            const int square = TextDataCreator::WordSlideSquareOfSlot(slot);
             return tile % 8 == square % 8 || tile / 8 == square / 8;
         };
         int first = -1, second = -1;
@@ -328,7 +328,7 @@ TEST_F(GameTest, AWordSlideFullButForTwoSwappedLettersPointsThemOutForFree) {
         const int spent = TotalCoinsSpent;
         for (int slot = 0; slot < WordSlideSlots; ++slot) {
             const int tile = WordSlideTileFor(slot == first ? second : slot == second ? first : slot);
-            if (tile != 0) MoveLetter(game, tile, WordSlideSquareOf(slot));
+            if (tile != 0) MoveLetter(game, tile, TextDataCreator::WordSlideSquareOfSlot(slot));
         }
         EXPECT_EQ(WrongMarks(), 2);
         EXPECT_EQ(TotalCoinsSpent, spent);

@@ -1,11 +1,14 @@
 // The quest toast comes with popups, such as the result of the puzzle that advanced the quest, and the
-// popup's box is drawn over it. Where it rests, it must be read whole on each class of screen.
+// popup's box is drawn over it. Where it rests, it must be read whole on each class of screen. So must the
+// balance in the counters while a popup to buy or earn is up.
 #include <gtest/gtest.h>
 
 #include "ads/mediation/alm.h"
 #include "data/packs.h"
 #include "engine/settings.h"
 #include "platform/ad_mediation.h"
+#include "play/grid.h"
+#include "play/info.h"
 #include "popups/popup_test.h"
 #include "progress/puzzle_status.h"
 #include "toolkit/drawing/nui_control_renderer.h"
@@ -66,6 +69,36 @@ TEST_P(ToastRoom, AToastRestsBetweenTheBannerAndThePopupsBox) {
         const Rect banner = BannerInPixels();
         if (banner.y > top / 2) {
             EXPECT_LE(toast.yMax(), banner.y) << "the banner hides the toast's head";
+        }
+    });
+}
+
+TEST_P(ToastRoom, TheBalanceShowsBetweenTheBannerAndThePopupsBox) {
+    Play([](Driver& game) {
+        OpenPuzzle(game, Packs::RARURIZ1, PlayerProgress::FirstSection);
+        Solve(game);
+        game.Wait(2);
+        Dismiss(game);
+        game.WaitUntil([] { return ALM::Instance->IsShowingBanner(); }, "the banner");
+
+        const Rect banner = BannerInPixels();
+        const float top = static_cast<float>(engine::screen::Height());
+        if (banner.y > top / 2) {
+            EXPECT_LE(DrawnInPixels(*grid.HudBar).yMax(), banner.y) << "the banner hides the counters";
+        }
+        const std::pair<popupid, const NuiBaseControl*> pages[] = {
+            {STORE_COINS, popup.popupbackground},      {STORE_TOKENS, popup.popupbackground},
+            {NOT_ENOUGH_COINS, popup.popupbackground}, {SHOW_SECTION_REWARD, popup.popupbackground},
+            {QUICKSTART, popup.quickstartpanel},
+        };
+        for (const auto& [page, panel] : pages) {
+            SCOPED_TRACE(static_cast<int>(page));
+            Open(game, page);
+            game.Wait(1);
+            const Rect box = DrawnInPixels(*panel);
+            for (const NuiText* number : {info.vcText, info.tokensText})
+                EXPECT_GE(DrawnInPixels(*number).y, box.yMax()) << "the box hides " << number->id();
+            Dismiss(game);
         }
     });
 }

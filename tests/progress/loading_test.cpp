@@ -24,6 +24,7 @@
 #include "progress/saving.h"
 #include "progress/settings.h"
 #include "progress/streak.h"
+#include "progress/time_values.h"
 #include "progress/words.h"
 
 namespace {
@@ -151,6 +152,44 @@ TEST_F(Loading, GarbageLeavesEveryIndexInRange) {
         EXPECT_LE(GetCodewordsGeneralSolvedLettersStatus(3, 0, Packs::CODEWORDS1), 26);
         EXPECT_EQ(LettersAssigned(3, Packs::CRYPTOGRAMS10), 2);
     }
+}
+
+TEST_F(Loading, ATimeCountOrAmountOutOfItsRangeReadsAsAbsent) {
+    struct Case {
+        const char* key;
+        int saved;
+        int* field;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"TokenTime", 90'000, &TokenTime, 90'000},
+        {"TokenTime", INT32_MAX - 5, &TokenTime, 0},
+        {"TokenTime", INT32_MIN, &TokenTime, 0},
+        {"FactOfTheDayTimeStamp", INT32_MAX, &FactOfTheDayTimeStamp, 0},
+        {"SpecialOfferTimeStamp", -1, &SpecialOfferTimeStamp, 0},
+        {"TotalCoinsSpent", -5, &TotalCoinsSpent, 0},
+        {"currentstreak", INT32_MIN, &currentstreak, 0},
+        {"UnpaidJigsawReward", INT32_MAX, &UnpaidJigsawReward, 0},
+        {"HasPlayerBeatenQuests4", QuestBeaten, &HasPlayerBeatenQuests[4], QuestBeaten},
+        {"HasPlayerBeatenQuests4", INT32_MAX, &HasPlayerBeatenQuests[4], 0},
+        {"DoesPlayerOwnTrophies2", 7, &DoesPlayerOwnTrophies[2], 0},
+    };
+    for (const auto& [key, saved, field, loaded] : cases) {
+        SCOPED_TRACE(key);
+        SaveProgress();
+        prefs::SetInt(key, saved);
+        LoadProgress();
+        EXPECT_EQ(*field, loaded);
+    }
+
+    // The token clock pays up to the cap and keeps its due time within a day or so of now.
+    SetTokens(0);
+    SaveProgress();
+    prefs::SetInt("TokenTime", INT32_MAX - 5);
+    LoadProgress();
+    DecTokenTime();
+    EXPECT_EQ(Tokens, MaxRegenTokens);
+    EXPECT_THAT(TokenTime, testing::AllOf(testing::Ge(0), testing::Le(MaxRegenTokens * SecondsPerDay)));
 }
 
 // A grid is read whole when its first key is there, of either type, and no key is taken that is not exactly

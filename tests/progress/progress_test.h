@@ -18,6 +18,7 @@
 #include "engine/clock.h"
 #include "engine/date_time.h"
 #include "engine/prefs.h"
+#include "engine/text.h"
 #include "harness/engine_test.h"
 #include "progress/currency.h"
 #include "progress/listener.h"
@@ -43,6 +44,8 @@ struct Recorder : ProgressListener, ProgressServices {
     std::vector<std::pair<int, std::string>> notifications;
     std::vector<std::string> richEvents;
     std::map<std::string, std::int64_t> remote;
+    // Remote values as the service gives them, over those of `remote`.
+    std::map<std::string, std::string> remoteTexts;
     std::optional<int> disabledTiles;
     std::optional<Packs> scrolledTo;
     std::string title;
@@ -77,7 +80,15 @@ struct Recorder : ProgressListener, ProgressServices {
     }
     void LogSupportEvent(const std::string&, const std::string& info, int) override { balance = info; }
     std::optional<std::int64_t> RemoteLong(const std::string& key) override {
+        if (remoteTexts.contains(key)) return engine::ParseInt64(remoteTexts[key]);
         return remote.contains(key) ? std::optional(remote[key]) : std::nullopt;
+    }
+    std::optional<std::string> RemoteString(const std::string& key) override {
+        if (remoteTexts.contains(key)) return remoteTexts[key];
+        return remote.contains(key) ? std::optional(std::to_string(remote[key])) : std::nullopt;
+    }
+    bool RemoteContainsKey(const std::string& key) override {
+        return remote.contains(key) || remoteTexts.contains(key);
     }
     std::optional<bool> RemoteBool(const std::string& key) override {
         return remote.contains(key) ? std::optional(remote[key] != 0) : std::nullopt;

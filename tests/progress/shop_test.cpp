@@ -86,6 +86,7 @@ TEST_F(Shop, AnAdditionNeverMovesABalanceTheWrongWay) {
 TEST_F(Shop, PacksAreNumberedWithinTheirKind) {
     shop.Parse("heading\n" + Row("Buy_Coins", "TIER2", "many") + Row("Buy_Tokens", "TIER12", "3") +
                Row("Other", "TIER1", "1") + Row("Buy_Coins", "T", "100"));
+    EXPECT_EQ(TakeErrors().size(), 1u) << "the amount that is no number";
     EXPECT_THAT((std::array{shop.numItems, shop.numCoinItems, shop.numTokenItems, shop.numSpecialItems}),
                 ElementsAre(4, 2, 1, 0));
     EXPECT_EQ(shop.GetBaseAmountForCoinsPackNumber(0), 0);
@@ -123,7 +124,7 @@ TEST_F(Shop, ASaleRunsThroughItsLastDayUnlessAnOfferIsOn) {
 }
 
 TEST_F(Shop, ABonusOnAPackStopsAtTheCurrencyLimit) {
-    shop.Parse(Row("Buy_Coins", "TIER1", "100") + Row("Buy_Coins", "TIER1", "2147483000"));
+    shop.Parse(Row("Buy_Coins", "TIER1", "100") + Row("Buy_Coins", "TIER1", "1000000000"));
     CoinsOnSale = true;
     CoinsExtraPercentage = 900;
     EXPECT_EQ(shop.GetCoinsForItemNumber(0), 1200);
@@ -141,21 +142,38 @@ TEST_F(Shop, RemoteValuesOverrideTheConfigurationWithinItsRangesAndChooseTheCata
 
     DealWithRemoteConfig();
     EXPECT_THAT((std::array{InitialCoins, InitialTokens, shop.GetItemBaseAmount(0)}), ElementsAre(40, 7, 1));
-    heard.remote = {{"InitialCoins", (1LL << 32) + 100}, {"UltraStore", 1}};
+    heard.remote = {{"InitialCoins", 100}, {"UltraStore", 1}};
     DealWithRemoteConfig();
     EXPECT_THAT((std::array{InitialCoins, InitialTokens, shop.GetItemBaseAmount(0)}), ElementsAre(100, 7, 2));
 
-    const std::int64_t cases[][3] = {
-        // remote value, starting coins, starting tokens
-        {20'000, 20'000, 20'000},   {CurrencyLimit, CurrencyLimit, CurrencyLimit},
-        {1LL << 31, 40, 7},         {-1, 40, 7},
-        {CurrencyLimit + 1, 40, 7}, {(1LL << 32) - 5, 40, 7},
+    // A value that is no whole number within the range keeps the configured balance, as an error; the low
+    // 32 bits of a larger one count for nothing.
+    struct Case {
+        const char* remote;
+        int coins;
+        int tokens;
+    };
+    const Case cases[] = {
+        {"20000", 20'000, 20'000},
+        {"1000000000", CurrencyLimit, CurrencyLimit},
+        {"2147483648", 40, 7},
+        {"-1", 40, 7},
+        {"1000000001", 40, 7},
+        {"4294967291", 40, 7},
+        {"4294967296", 40, 7},
+        {"4294967301", 40, 7},
+        {"abc", 40, 7},
+        {"", 40, 7},
+        {"0x10", 40, 7},
+        {"true", 40, 7},
+        {"null", 40, 7},
     };
     for (const auto& [remote, coins, tokens] : cases) {
         SCOPED_TRACE(remote);
-        heard.remote = {{"InitialCoins", remote}, {"InitialTokens", remote}};
+        heard.remote.clear();
+        heard.remoteTexts = {{"InitialCoins", remote}, {"InitialTokens", remote}};
         DealWithRemoteConfig();
-        EXPECT_THAT((std::array<std::int64_t, 2>{InitialCoins, InitialTokens}), ElementsAre(coins, tokens));
+        EXPECT_THAT((std::array{InitialCoins, InitialTokens}), ElementsAre(coins, tokens));
         EXPECT_EQ(TakeErrors().size(), coins == 40 ? 2u : 0u);
     }
 }

@@ -161,6 +161,18 @@ TEST_F(AnalyticsTest, AnABTestIsReportedOncePerChange) {
     EXPECT_THAT(Events(), ElementsAre(R"(ABTEST{"name":"blue"})", R"(ABTEST{"name":null})"));
 }
 
+TEST_F(AnalyticsTest, ARemoteTextTooLongForAnyValueIsRefused) {
+    LaunchAndSettle();
+    ASSERT_TRUE(Publish(R"({"ABTestName": "blue"})"));
+    const std::string huge(100'000, 'x');
+    ASSERT_TRUE(Publish(R"({"ABTestName": ")" + huge + R"(", "coins": ")" + huge + R"("})"));
+    EXPECT_EQ(remote().GetString("coins", "none"), "");
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_FALSE(FrbsRemoteConfig::InABTest());
+    EXPECT_FALSE(engine::prefs::HasKey("_Firebase_RemoteConfig_ABTestName"));
+    EXPECT_THAT(Events(), ElementsAre(R"(ABTEST{"name":"blue"})", R"(ABTEST{"name":null})"));
+}
+
 TEST_F(AnalyticsTest, UnreadableJsonReachesTheCrashReportWithTheBuildKeys) {
     Launch();
     EXPECT_FALSE(JsonHelper::DeserializeJson<int>("{oops"));

@@ -82,9 +82,10 @@ int LongestRow(const Store& store) {
 }  // namespace
 
 void SetUpDataForACryptogramsPuzzle(Packs pack, int puzzle) {
-    if (puzzle < 0 || puzzle >= CGNUMPERPACK) return;
+    const std::optional<int> slot = GetCryptogramsPackMultiplier(pack);
+    if (!slot || puzzle < 0 || puzzle >= CGNUMPERPACK) return;
     Store& store = comp();
-    const int index = GetCryptogramsPackMultiplier(pack) * CGNUMPERPACK + puzzle;
+    const int index = *slot * CGNUMPERPACK + puzzle;
     LayOutQuote(store.CryptogramPuzzle[index], store);
     GiveEverySquareOfAGivenLetter(store);
     ReadCodes(store.CryptogramCodes[index], store);

@@ -8,6 +8,7 @@
 
 namespace TextDataCreator {
 
+// A pack of another family, or a puzzle that it lacks, leaves the prepared one as it is.
 void SetUpDataForACryptogramsPuzzle(Packs pack, int puzzle);
 
 // Upper case is given, lower case is hidden, '*' is a blank.

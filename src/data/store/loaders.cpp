@@ -2,16 +2,54 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "data/store/lookup.h"
 #include "data/store/puzzle_file.h"
 #include "data/store/store.h"
+#include "engine/text.h"
 
 namespace TextDataCreator {
 
 namespace {
 
 using Record = PuzzleFile::Record;
+
+constexpr int cluesPerPuzzle = std::tuple_size_v<decltype(puzzleData::acrossclues)>;
+constexpr int cluesPerThemedPuzzle = std::tuple_size_v<decltype(dtcpuzzleData::acrossclues)>;
+constexpr int themedSectionsAcross = dtcGridWidth / largeSectionSide;
+constexpr int climberColumns = largeSectionSide;
+// Each clue of a chain moves at most a section's side further down.
+constexpr int climberRows = maxClimberClues * largeSectionSide;
+
+// The numbers of every puzzle file but the climber's, the keyword being cell 0. A count is bounded by the
+// room that it counts, a section's place by its map, a price and a reward as every amount is; a tower chapter
+// of 0 is sky. A row of a map is a line of numbers.
+constexpr NumberCell puzzleNumbers[] = {
+    {"ACROSS", 1, {0, cluesPerPuzzle}},
+    {"DOWN", 1, {0, cluesPerPuzzle}},
+    {"ALTACROSS", 1, {0, cluesPerPuzzle}},
+    {"ALTDOWN", 1, {0, cluesPerPuzzle}},
+    {"ATYPES", 1, {0, cluesPerThemedPuzzle}},
+    {"DTYPES", 1, {0, cluesPerThemedPuzzle}},
+    {"XPOS", 1, {0, themedSectionsAcross - 1}},
+    {"YPOS", 1, {0, themedSectionsAcross - 1}},
+    {"NUMBEROFPUZZLES", 1, Ranges::whole},
+    {"TOKENCOST", 1, Ranges::amount, true},
+    {"SECTIONREWARDS", 1, Ranges::amount, true},
+    {"TROPHYDATA", 1, {0, trophyCount - 1}},
+    {"TROPHYDATA", 3, {0, RARURIZSNUMPERPACK - 1}},
+    {"QUESTREWARDS", 1, Ranges::amount, true},
+    {"TOWERCHAPTERS", 1, {0, TWNUMPERPACK}, true},
+    {"TOWERTOKENCOST", 1, Ranges::amount, true},
+    {"TOWERSECTIONREWARDS", 1, Ranges::amount, true},
+};
+
+// A clue's first square: a column counted from 1, and a row.
+constexpr NumberCell climberNumbers[] = {
+    {"CLUE", 1, {1, climberColumns}},
+    {"CLUE", 2, {0, climberRows}},
+};
 
 // The pack that a file is being loaded into.
 struct Slot {
@@ -85,6 +123,10 @@ void ReadThemeMarks(Record& record, std::array<bool, 15>& themed) {
     for (int i = 0; i < count; ++i) themed[i] = marks[i] == "T";
 }
 
+constexpr std::string_view climberFileName = "ZEVK_CrosswordClimber";
+constexpr std::string_view singleFileNames[] = {"ZEVK_DailyDiamonds", "ZEVK_CrypticPuzzles", "ZEVK_DTC",
+                                                "ZEVK_FactOfTheDay", "ZEVK_MissingLetters"};
+
 struct PackFiles {
     PackFamily family = PackFamily::None;
     void (*load)(std::string_view file, Packs pack) = nullptr;
@@ -104,7 +146,24 @@ constexpr PackFiles packFiles[] = {
     {PackFamily::Cryptograms, setupCryptogramPuzzles, "ZEVK_Cryptograms"},
 };
 
+bool IsPackFile(const PackFiles& files, std::string_view name) {
+    if (name == files.firstName) return true;
+    if (!name.starts_with(files.name)) return false;
+    const std::optional<int> number = engine::ParseInt(name.substr(files.name.size()));
+    return number && *number >= 2 && *number <= FamilyInfo(files.family).packCount &&
+           name == std::string(files.name) + std::to_string(*number);
+}
+
 }  // namespace
+
+std::optional<std::string> PuzzleFileProblem(std::string_view name, std::string_view text) {
+    const auto check = [text](NumberCells numbers) { return FirstCellProblem(text, numbers); };
+    if (name == climberFileName) return check(climberNumbers);
+    const bool single = std::ranges::find(singleFileNames, name) != std::end(singleFileNames);
+    const auto ofPack = [name](const PackFiles& files) { return IsPackFile(files, name); };
+    if (single || std::ranges::any_of(packFiles, ofPack)) return check(puzzleNumbers);
+    return std::nullopt;
+}
 
 void LoadAllPuzzles() {
     for (const PackFiles& files : packFiles) {
@@ -123,7 +182,7 @@ void LoadAllPuzzles() {
 }
 
 void setupRaruriz(std::string_view name, Packs pack) {
-    const PuzzleFile file(name);
+    const PuzzleFile file(name, puzzleNumbers);
     const Slot slot{PackFamily::Raruriz, pack};
     Store& store = comp();
     ReadCrosswordGrids(file, slot(store.gridLetters), slot(store.gridShape), {.width = giantGridWidth});
@@ -134,7 +193,7 @@ void setupRaruriz(std::string_view name, Packs pack) {
 }
 
 void setupNEWDailyDiamondPuzzles(std::string_view name, Packs pack) {
-    const PuzzleFile file(name);
+    const PuzzleFile file(name, puzzleNumbers);
     const Slot slot{PackFamily::DailyDiamond, pack};
     Store& store = comp();
     ReadCrosswordGrids(file, slot(store.NEWDailyDiamondgridLetters), slot(store.NEWDailyDiamondgridShape),
@@ -146,14 +205,14 @@ void setupNEWDailyDiamondPuzzles(std::string_view name, Packs pack) {
 }
 
 void setupDailyDiamonds() {
-    const PuzzleFile file("ZEVK_DailyDiamonds");
+    const PuzzleFile file("ZEVK_DailyDiamonds", puzzleNumbers);
     Store& store = comp();
     ReadCrosswordGrids(file, store.DDgridLetters, store.DDgridShape, {.width = giantGridWidth});
     file.ReadPuzzleCount(store.NumberOfDailyDiamondPuzzles, ReadClues(file, store.DDpuzzledata));
 }
 
 void setupTowerPuzzles(std::string_view name, Packs pack) {
-    const PuzzleFile file(name);
+    const PuzzleFile file(name, puzzleNumbers);
     const Slot slot{PackFamily::Tower, pack};
     Store& store = comp();
     ReadCrosswordGrids(file, slot(store.TowergridLetters), slot(store.TowergridShape),
@@ -162,7 +221,7 @@ void setupTowerPuzzles(std::string_view name, Packs pack) {
 }
 
 void setupCrypticPuzzles() {
-    const PuzzleFile file("ZEVK_CrypticPuzzles");
+    const PuzzleFile file("ZEVK_CrypticPuzzles", puzzleNumbers);
     Store& store = comp();
     ReadCrosswordGrids(file, store.CrypticgridLetters, store.CrypticgridShape, {.width = crypticGridWidth});
     file.ReadPuzzleCount(store.NumberOfCrypticPuzzles, ReadClues(file, store.Crypticpuzzledata));
@@ -172,7 +231,7 @@ void setupCrypticPuzzles() {
 }
 
 void setupDailyThemedCrosswordPuzzles() {
-    const PuzzleFile file("ZEVK_DTC");
+    const PuzzleFile file("ZEVK_DTC", puzzleNumbers);
     Store& store = comp();
     const auto readEach = [&](std::string_view keyword, void (*read)(dtcpuzzleData&, Record&)) {
         return file.ForEach(keyword, maxDTCPuzzles,
@@ -192,7 +251,7 @@ void setupDailyThemedCrosswordPuzzles() {
 }
 
 void setupCodewordPuzzles(std::string_view name, Packs pack) {
-    const PuzzleFile file(name);
+    const PuzzleFile file(name, puzzleNumbers);
     const Slot slot{PackFamily::Codewords, pack};
     Store& store = comp();
     file.ReadRows("ANSWERGRID", slot(store.CodewordgridLetters), {.width = codewordGridWidth});
@@ -206,7 +265,7 @@ void setupCodewordPuzzles(std::string_view name, Packs pack) {
 }
 
 void setupQuotefallPuzzles(std::string_view name, Packs pack) {
-    const PuzzleFile file(name);
+    const PuzzleFile file(name, puzzleNumbers);
     const Slot slot{PackFamily::Quotefalls, pack};
     Store& store = comp();
     file.ReadTexts("AUTHOR", slot(store.Quotefallauthors));
@@ -218,17 +277,17 @@ void setupQuotefallPuzzles(std::string_view name, Packs pack) {
 }
 
 void setupWordSlidePuzzles(std::string_view name, Packs pack) {
-    const PuzzleFile file(name);
+    const PuzzleFile file(name, puzzleNumbers);
     const Slot slot{PackFamily::WordSlide, pack};
     Store& store = comp();
-    const int rows = file.ReadRows("ROW", slot(store.WordSlideRawData), {.width = wordSlideSide});
-    file.ReadPuzzleCount(store.NumberOfWordSlidePuzzles, rows / wordSlideSide);
+    const int rows = file.ReadRows("ROW", slot(store.WordSlideRawData), {.width = wordSlideBoardSide});
+    file.ReadPuzzleCount(store.NumberOfWordSlidePuzzles, rows / wordSlideBoardSide);
     ReadCostsAndRewards(file, slot.family, slot(store.WordSlideTokenCostPerPuzzle),
                         slot(store.WordSlidesectionRewards));
 }
 
 void setupSevenWordsPuzzles(std::string_view name, Packs pack) {
-    const PuzzleFile file(name);
+    const PuzzleFile file(name, puzzleNumbers);
     const Slot slot{PackFamily::SevenWords, pack};
     Store& store = comp();
     file.ReadTexts("CLUES", slot(store.SevenWordsClues));
@@ -239,7 +298,7 @@ void setupSevenWordsPuzzles(std::string_view name, Packs pack) {
 }
 
 void setupCryptogramPuzzles(std::string_view name, Packs pack) {
-    const PuzzleFile file(name);
+    const PuzzleFile file(name, puzzleNumbers);
     const Slot slot{PackFamily::Cryptograms, pack};
     Store& store = comp();
     file.ReadTexts("PUZZLE", slot(store.CryptogramPuzzle));
@@ -250,7 +309,7 @@ void setupCryptogramPuzzles(std::string_view name, Packs pack) {
 }
 
 void setupFactOfTheDayPuzzles() {
-    const PuzzleFile file("ZEVK_FactOfTheDay");
+    const PuzzleFile file("ZEVK_FactOfTheDay", puzzleNumbers);
     Store& store = comp();
     const int questions = file.ReadTexts("QUESTION", store.FactOfTheDayQuestion);
     const int answers = file.ReadUpperCaseTexts("ANSWER", store.FactOfTheDayAnswer);
@@ -260,7 +319,7 @@ void setupFactOfTheDayPuzzles() {
 }
 
 void setupMissingLettersPuzzles() {
-    const PuzzleFile file("ZEVK_MissingLetters");
+    const PuzzleFile file("ZEVK_MissingLetters", puzzleNumbers);
     Store& store = comp();
     const int questions = file.ReadTexts("QUESTION", store.MissingLettersQuestion);
     const int answers = file.ReadUpperCaseTexts("ANSWER", store.MissingLettersAnswer);
@@ -269,7 +328,7 @@ void setupMissingLettersPuzzles() {
 }
 
 void setupCrosswordClimberPuzzles() {
-    const PuzzleFile file("ZEVK_CrosswordClimber");
+    const PuzzleFile file(climberFileName, climberNumbers);
     Store& store = comp();
     store.climberCluesLoaded = file.ForEach("CLUE", maxClimberClues, [&store](int index, Record& record) {
         store.CrossworcClimberXco[index] = record.Number();

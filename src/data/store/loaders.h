@@ -2,6 +2,8 @@
 // the rest of the file still loads.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/packs.h"
@@ -10,6 +12,8 @@ namespace TextDataCreator {
 
 // Every puzzle file of the game, each under its usual name.
 void LoadAllPuzzles();
+// For a downloaded file of one of those names: its first number outside its range. None for other names.
+std::optional<std::string> PuzzleFileProblem(std::string_view name, std::string_view text);
 
 // A pack of another family loads into the family's first slot.
 void setupRaruriz(std::string_view file, Packs pack);

@@ -1,5 +1,7 @@
 #include "data/store/puzzle_file.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/data.h"
@@ -32,19 +34,34 @@ int CopyRow(std::string_view text, char* row, const PuzzleFile::RowFormat& forma
 
 }  // namespace
 
-PuzzleFile::Record::Record(const PuzzleFile& file, int lineIndex)
-    : file(file), lineIndex(lineIndex), rest(file.lines[lineIndex]) {
+PuzzleFile::Record::Record(const PuzzleFile& file, int lineIndex, std::string_view keyword)
+    : file(file), lineIndex(lineIndex), keyword(keyword), rest(file.lines[lineIndex]) {
     TextUtils::TakeField(rest);
 }
 
 std::string_view PuzzleFile::Record::Text() {
-    const std::string_view field = TextUtils::TakeField(rest);
-    if (field.empty()) Complain("a value is missing");
-    return field;
+    ++cell;
+    const std::string_view value = TextUtils::TakeField(rest);
+    if (value.empty()) Complain("a value is missing");
+    return value;
+}
+
+bool PuzzleFile::Record::HasValue() const {
+    std::string_view after = rest;
+    return !TextUtils::TakeField(after).empty();
 }
 
 int PuzzleFile::Record::Number() {
-    return engine::ParseInt(Text()).value_or(0);
+    const NumberRange* range = RangeOf(file.numbers, keyword, cell + 1);
+    const std::string_view text = Text();
+    const std::optional<std::int64_t> value = engine::ParseInt64(text);
+    if (!range) {
+        Complain(fmt::format("{} has no range", keyword));
+        return 0;
+    }
+    if (text.empty()) return 0;
+    if (const auto problem = RangeProblem(text, *range)) Complain(fmt::format("{} {}", keyword, *problem));
+    return value ? range->Clamp(*value) : 0;
 }
 
 int PuzzleFile::Record::CountedTexts(std::span<std::string_view> texts) {
@@ -63,15 +80,15 @@ void PuzzleFile::Record::Complain(std::string_view problem) {
     complained = true;
 }
 
-PuzzleFile::PuzzleFile(std::string_view name)
-    : name(name), lines(TextUtils::Lines(Keep(Data::GetRequiredText(name)))) {}
+PuzzleFile::PuzzleFile(std::string_view name, NumberCells numbers)
+    : name(name), lines(TextUtils::Lines(Keep(Data::GetRequiredText(name)))), numbers(numbers) {}
 
 int PuzzleFile::ForEach(std::string_view keyword, size_t capacity,
                         const std::function<void(int, Record&)>& read) const {
     int count = 0;
     for (int lineIndex = 0; lineIndex < std::ssize(lines); ++lineIndex) {
         if (!lines[lineIndex].starts_with(keyword)) continue;
-        Record record(*this, lineIndex);
+        Record record(*this, lineIndex, keyword);
         if (static_cast<size_t>(count) == capacity) {
             record.Complain("too many records; this one and those after it are ignored");
             break;
@@ -114,9 +131,8 @@ int PuzzleFile::ReadNumbers(std::string_view keyword, std::span<int> numbers, in
 
 void PuzzleFile::ReadPuzzleCount(int& count, int loaded) const {
     ForEveryLine("NUMBEROFPUZZLES", [&](Record& record) {
-        const std::string_view value = record.Text();
-        if (value.empty()) return;
-        const int declared = engine::ParseInt(value).value_or(0);
+        if (!record.HasValue()) return;
+        const int declared = record.Number();
         count = std::clamp(declared, 0, loaded);
         if (count != declared) record.Complain("the file does not hold that many puzzles");
     });

@@ -1,6 +1,10 @@
 // Reads one puzzle file. Each line is a keyword and tab-separated values; the k-th line that starts with a
 // keyword is that keyword's record k, whatever lies between. Nothing is ever written outside the space
 // given: bad content is logged with its file and line, and reading goes on.
+//
+// Every number that a file holds has a range, given by the file's kind as a table of number cells, the
+// keyword being cell 0. A number outside its range is an error and reads as the nearer end of it; one that is
+// no number reads as 0. A downloaded file is checked against the same table before it is used.
 #pragma once
 
 #include <functional>
@@ -9,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/number_range.h"
+
 namespace TextDataCreator {
 
 class PuzzleFile {
@@ -16,10 +22,12 @@ public:
     // One line's values, taken from the front.
     class Record {
     public:
-        Record(const PuzzleFile& file, int lineIndex);
+        Record(const PuzzleFile& file, int lineIndex, std::string_view keyword);
 
         // A missing value is an error, once for the line, and reads as empty or 0.
         std::string_view Text();
+        bool HasValue() const;
+        // Held to the range of its cell.
         int Number();
         // A count followed by that many texts. Gives the number stored.
         int CountedTexts(std::span<std::string_view> texts);
@@ -28,7 +36,9 @@ public:
     private:
         const PuzzleFile& file;
         int lineIndex = 0;
+        std::string_view keyword;
         std::string_view rest;
+        std::size_t cell = 0;
         bool complained = false;
     };
 
@@ -39,7 +49,7 @@ public:
     };
 
     // The file's text is kept by the store, so the views that are read stay valid.
-    explicit PuzzleFile(std::string_view name);
+    PuzzleFile(std::string_view name, NumberCells numbers);
 
     // These give the number of records read.
     int ForEach(std::string_view keyword, size_t capacity,
@@ -57,6 +67,7 @@ public:
 private:
     std::string name;
     std::vector<std::string_view> lines;
+    NumberCells numbers;
 };
 
 }  // namespace TextDataCreator

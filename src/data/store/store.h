@@ -113,7 +113,7 @@ struct QuotefallContent {
 };
 
 struct WordSlideContent {
-    Squares<numwordslidepacks * WSRDSIZE * 8> WordSlideRawData{};  // rows of eight squares
+    Squares<numwordslidepacks * WSRDSIZE * wordSlideBoardSide> WordSlideRawData{};  // rows of the board
     Numbers<numwordslidepacks * WSNUMPERPACK> WordSlideTokenCostPerPuzzle{}, WordSlidesectionRewards{};
     int NumberOfWordSlidePuzzles = 0;
 

@@ -10,28 +10,26 @@ namespace TextDataCreator {
 
 namespace {
 
-constexpr int boardSquares = wordSlideSide * wordSlideSide;
-constexpr int innerSide = wordSlideSide - 2;
-constexpr int farEdge = wordSlideSide - 1;
+constexpr int farEdge = wordSlideBoardSide - 1;
 
 constexpr int BoardSquare(int row, int column) {
-    return row * wordSlideSide + column;
+    return row * wordSlideBoardSide + column;
 }
 
 constexpr bool IsInner(int square) {
-    const int row = square / wordSlideSide;
-    const int column = square % wordSlideSide;
+    const int row = square / wordSlideBoardSide;
+    const int column = square % wordSlideBoardSide;
     return row > 0 && row < farEdge && column > 0 && column < farEdge;
 }
 
 // Column by column, each inner square takes the first unused match of top, bottom, left and right.
 void Solve(int puzzle, Packs pack) {
     const auto letterAt = [=](int square) {
-        return getwordslideGeneralrawLetter(puzzle * boardSquares + square, pack);
+        return getwordslideGeneralrawLetter(puzzle * wordSlideBoardSquares + square, pack);
     };
     auto& answertile = comp().answertile;
     answertile.fill(0);
-    std::array<bool, boardSquares> used{};
+    std::array<bool, wordSlideBoardSquares> used{};
     for (int column = 1; column < farEdge; ++column) {
         for (int row = 1; row < farEdge; ++row) {
             const char letter = letterAt(BoardSquare(row, column));
@@ -39,7 +37,7 @@ void Solve(int puzzle, Packs pack) {
                                BoardSquare(row, farEdge)}) {
                 if (used[border] || letterAt(border) != letter) continue;
                 used[border] = true;
-                answertile[(row - 1) * innerSide + column - 1] = static_cast<char>(border);
+                answertile[(row - 1) * wordSlideInnerSide + column - 1] = static_cast<char>(border);
                 break;
             }
         }
@@ -54,28 +52,28 @@ char getwordslideGeneralrawLetter(int num, Packs pack) {
 }
 
 char getWordSlideGeneralClueLetter(int num, Packs pack) {
-    if (num < 0 || num >= WSNUMPERPACK * boardSquares) return 'A';
+    if (num < 0 || num >= WSNUMPERPACK * wordSlideBoardSquares) return 'A';
     const char letter = Upper(getwordslideGeneralrawLetter(num, pack));
-    return IsInner(num % boardSquares) && letter != blockSquare ? ' ' : letter;
+    return IsInner(num % wordSlideBoardSquares) && letter != blockSquare ? ' ' : letter;
 }
 
 int GetSizeOfWordSlideGeneralPuzzle(int puzzle) {
     int letters = 0;
-    for (int square = 0; square < boardSquares; ++square) {
-        if (!IsInner(square) && getLetter(puzzle * boardSquares + square) != blockSquare) ++letters;
+    for (int square = 0; square < wordSlideBoardSquares; ++square) {
+        if (!IsInner(square) && getLetter(puzzle * wordSlideBoardSquares + square) != blockSquare) ++letters;
     }
     return letters;
 }
 
 int WordSlideGeneralFindSolvedLetterForACell(int puzzle, int x, int y, Packs pack) {
-    if (x < 0 || x >= innerSide || y < 0 || y >= innerSide) return 0;
+    if (x < 0 || x >= wordSlideInnerSide || y < 0 || y >= wordSlideInnerSide) return 0;
     Solve(puzzle, pack);
-    return comp().answertile[y * innerSide + x];
+    return comp().answertile[y * wordSlideInnerSide + x];
 }
 
 bool WordSlideGeneralIsAnswerWrong(int puzzle, int place) {
     return At(comp().answertile, place) !=
-           PlayerProgress::GetSolvedGridStatus(puzzle * innerSide * innerSide + place);
+           PlayerProgress::GetSolvedGridStatus(puzzle * wordSlideInnerSide * wordSlideInnerSide + place);
 }
 
 }  // namespace TextDataCreator

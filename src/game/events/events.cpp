@@ -1,9 +1,9 @@
 #include "game/events/events.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "data/data.h"
+#include "data/store/sizes.h"
 #include "data/store/store.h"
 #include "engine/log.h"
 #include "game/jigsaw/jigsaw.h"
@@ -24,6 +24,19 @@ struct Entry {
     std::string specificstring2;
 };
 
+constexpr std::string_view kRewardKeyword = "Reward";
+// A climber's clues, a jigsaw's layout, and the prizes.
+constexpr NumberCell kNumbers[] = {
+    {kEventKeyword, kData1, {0, TextDataCreator::maxClimberClues - 1}},
+    {kEventKeyword, kData2, {0, TextDataCreator::maxClimberClues - 1}},
+    {kRewardKeyword, 1, Ranges::amount, true},
+};
+
+// A number out of range makes the event one that cannot be played.
+int EventNumber(const Cells& cells, std::size_t cell) {
+    return Number(kNumbers, kEventKeyword, cells, cell).value_or(-1);
+}
+
 Schedule schedule;
 std::vector<Entry> entries;
 
@@ -33,8 +46,8 @@ EventType TypeOf(std::string_view keyword) {
 }
 
 Entry ReadEntry(const Cells& cells) {
-    return {TypeOf(cells[kKind]), Number(cells[kData1]), Number(cells[kData2]), std::string(cells[kString1]),
-            std::string(cells[kString2])};
+    return {TypeOf(cells[kKind]), EventNumber(cells, kData1), EventNumber(cells, kData2),
+            std::string(cells[kString1]), std::string(cells[kString2])};
 }
 
 bool CanBePlayed(const Entry& entry) {
@@ -49,8 +62,9 @@ void ReadRewards(std::string_view text) {
     constexpr int perEvent = EventState::rewardValuesPerEvent;
     eventState.rewards.fill(0);
     auto rewards = eventState.rewards.begin();
-    for (const Cells& cells : ReadLines(text, "Reward", MAXEVENTS)) {
-        std::ranges::transform(cells | std::views::drop(1) | std::views::take(perEvent), rewards, Number);
+    for (const Cells& cells : ReadLines(text, kRewardKeyword, MAXEVENTS)) {
+        for (std::size_t cell = 1; cell < cells.size() && cell <= perEvent; ++cell)
+            rewards[cell - 1] = Number(kNumbers, kRewardKeyword, cells, cell).value_or(0);
         rewards += perEvent;
     }
 }
@@ -74,10 +88,14 @@ void setupEvents() {
     ReadCalendar(Data::GetRequiredText("ZEVK_Events"));
 }
 
+std::optional<std::string> FirstProblem(std::string_view text) {
+    return Events::FirstProblem(text, kNumbers);
+}
+
 void ReadCalendar(std::string_view text) {
     schedule.clear();
     entries.clear();
-    for (const Cells& cells : ReadLines(text, "Event", MAXEVENTS)) {
+    for (const Cells& cells : ReadLines(text, kEventKeyword, MAXEVENTS)) {
         if (EndsSchedule(cells)) break;
         const bool whole = cells.size() >= kCellCount;
         entries.push_back(whole ? ReadEntry(cells) : Entry{});

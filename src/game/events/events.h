@@ -25,6 +25,8 @@ struct State : ActiveEvent {
 // The puzzles must have been loaded.
 void setupEvents();
 void ReadCalendar(std::string_view text);
+// For a downloaded calendar: its first number that is no whole number within its range.
+std::optional<std::string> FirstProblem(std::string_view text);
 
 // Starts the player afresh when the event is another than last time.
 bool IsThereAnActiveEvent();

@@ -1,6 +1,7 @@
 #include "game/events/schedule.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/text_handler.h"
 #include "data/text_utils.h"
@@ -18,8 +19,13 @@ constexpr std::size_t kCellsPerTime = 6;
 // Day, month, year, hour, minute and second.
 std::optional<engine::DateTime> ReadTime(const Cells& cells, std::size_t first) {
     if (cells.size() < first + kCellsPerTime) return std::nullopt;
-    const auto field = [&](std::size_t offset) { return Number(cells[first + offset]); };
-    return engine::DateTime::Make(field(2), field(1), field(0), field(3), field(4), field(5));
+    std::array<int, kCellsPerTime> fields{};
+    for (std::size_t offset = 0; offset < kCellsPerTime; ++offset) {
+        const std::optional<int> field = Number(kTimeNumbers, kEventKeyword, cells, first + offset);
+        if (!field) return std::nullopt;
+        fields[offset] = *field;
+    }
+    return engine::DateTime::Make(fields[2], fields[1], fields[0], fields[3], fields[4], fields[5]);
 }
 
 std::int64_t SecondsUntil(engine::DateTime time) {
@@ -49,7 +55,7 @@ std::vector<Cells> ReadLines(std::string_view text, std::string_view keyword, in
 }
 
 bool EndsSchedule(const Cells& eventLine) {
-    return eventLine.size() > kStartCell && Number(eventLine[kStartCell]) == -1;
+    return eventLine.size() > kStartCell && Number(kTimeNumbers, kEventKeyword, eventLine, kStartCell) == -1;
 }
 
 std::optional<Period> ReadPeriod(const Cells& eventLine) {
@@ -57,6 +63,11 @@ std::optional<Period> ReadPeriod(const Cells& eventLine) {
     const auto end = ReadTime(eventLine, kEndCell);
     if (!start || !end) return std::nullopt;
     return Period{*start, *end};
+}
+
+std::optional<std::string> FirstProblem(std::string_view text, NumberCells numbers) {
+    if (auto problem = FirstCellProblem(text, kTimeNumbers)) return problem;
+    return FirstCellProblem(text, numbers);
 }
 
 std::optional<int> Find(const Schedule& schedule, Phase phase) {

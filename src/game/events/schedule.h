@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/number_range.h"
 #include "engine/date_time.h"
 #include "engine/text.h"
 
@@ -25,15 +26,37 @@ enum class Phase { Running, Coming, Recent };
 using Schedule = std::vector<std::optional<Period>>;
 using Cells = std::vector<std::string_view>;
 
-// A cell that is no number reads as 0.
-inline int Number(std::string_view cell) {
-    return engine::ParseInt(cell).value_or(0);
+inline constexpr std::string_view kEventKeyword = "Event";
+inline constexpr NumberRange kDay{1, 31}, kMonth{1, 12}, kYear{1, 9999}, kHour{0, 23}, kMinute{0, 59};
+// The start and the end of an "Event" line: day, month, year, hour, minute and second. A start day of -1
+// ends the calendar.
+inline constexpr NumberCell kTimeNumbers[] = {
+    {kEventKeyword, 1, {-1, kDay.most}},
+    {kEventKeyword, 2, kMonth},
+    {kEventKeyword, 3, kYear},
+    {kEventKeyword, 4, kHour},
+    {kEventKeyword, 5, kMinute},
+    {kEventKeyword, 6, kMinute},
+    {kEventKeyword, 7, kDay},
+    {kEventKeyword, 8, kMonth},
+    {kEventKeyword, 9, kYear},
+    {kEventKeyword, 10, kHour},
+    {kEventKeyword, 11, kMinute},
+    {kEventKeyword, 12, kMinute},
+};
+
+// A cell of the line, when it is a whole number within its range in the table.
+inline std::optional<int> Number(NumberCells numbers, std::string_view keyword, const Cells& cells,
+                                 std::size_t cell) {
+    return CellNumber("Event calendar", numbers, keyword, cells, cell);
 }
+// The first number of a calendar outside its range: its times, and then the calendar's own numbers.
+std::optional<std::string> FirstProblem(std::string_view text, NumberCells numbers);
 // The cells of the first `most` lines that begin with the keyword.
 std::vector<Cells> ReadLines(std::string_view text, std::string_view keyword, int most);
 // A start day of -1 hides its line and every later one.
 bool EndsSchedule(const Cells& eventLine);
-// None for a short line or an impossible date.
+// None for a short line, a number out of its range or an impossible date.
 std::optional<Period> ReadPeriod(const Cells& eventLine);
 
 // The first event in that phase now.

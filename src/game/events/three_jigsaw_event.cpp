@@ -17,6 +17,17 @@ using Events::Phase;
 constexpr std::size_t kNameCell = 13;
 enum PuzzleCell : std::size_t { kKind = 1, kLayout, kPicture, kMessage, kReward, kPuzzleCellCount };
 
+constexpr std::string_view kPuzzleKeyword = "Puzzle";
+constexpr NumberCell kNumbers[] = {
+    {kPuzzleKeyword, kLayout, Ranges::whole},
+    {kPuzzleKeyword, kReward, Ranges::amount},
+};
+
+// A layout out of range cannot be shown, and a reward out of range pays nothing.
+int PuzzleNumber(const Cells& cells, std::size_t cell, int unusable) {
+    return Events::Number(kNumbers, kPuzzleKeyword, cells, cell).value_or(unusable);
+}
+
 struct Puzzle {
     ThreeJigsawEventType threejigsaweventtype = ThreeJigsawEventType::NONE;
     int jigsawlayouttype = -1;
@@ -36,10 +47,10 @@ std::vector<Entry> entries;
 std::optional<Puzzle> ReadPuzzle(const Cells& cells) {
     if (cells.size() < kPuzzleCellCount) return std::nullopt;
     if (cells[kKind] != "Jigsaw") return Puzzle{};
-    const int layout = Events::Number(cells[kLayout]);
+    const int layout = PuzzleNumber(cells, kLayout, -1);
     if (!Jigsaw::CanShow(layout, cells[kPicture])) return std::nullopt;
     return Puzzle{ThreeJigsawEventType::JIGSAW, layout, std::string(cells[kPicture]),
-                  std::string(cells[kMessage]), Events::Number(cells[kReward])};
+                  std::string(cells[kMessage]), PuzzleNumber(cells, kReward, 0)};
 }
 
 std::optional<Entry> ReadEntry(const Cells& cells, const std::vector<Cells>& puzzleLines, std::size_t event) {
@@ -83,11 +94,15 @@ void setupThreeJigsawEvents() {
     ReadCalendar(Data::GetRequiredText("ZEVK_ThreeJigsawEvents"));
 }
 
+std::optional<std::string> FirstProblem(std::string_view text) {
+    return Events::FirstProblem(text, kNumbers);
+}
+
 void ReadCalendar(std::string_view text) {
     schedule.clear();
     entries.clear();
-    const std::vector<Cells> puzzleLines = Events::ReadLines(text, "Puzzle", MAXDATA);
-    for (const Cells& cells : Events::ReadLines(text, "Event", MAXEVENTS)) {
+    const std::vector<Cells> puzzleLines = Events::ReadLines(text, kPuzzleKeyword, MAXDATA);
+    for (const Cells& cells : Events::ReadLines(text, Events::kEventKeyword, MAXEVENTS)) {
         if (Events::EndsSchedule(cells)) break;
         const std::optional<Entry> entry = ReadEntry(cells, puzzleLines, entries.size());
         entries.push_back(entry.value_or(Entry{}));

@@ -26,6 +26,8 @@ struct State : Events::ActiveEvent {
 
 void setupThreeJigsawEvents();
 void ReadCalendar(std::string_view text);
+// For a downloaded calendar: its first number that is no whole number within its range.
+std::optional<std::string> FirstProblem(std::string_view text);
 
 bool IsThereAnActiveThreeJigsawEvent();
 bool IsThereAnEventSoon();

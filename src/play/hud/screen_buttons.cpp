@@ -138,12 +138,17 @@ void CreateStreakButton(const Nui::Builder& ui) {
     FrontEnd::TurnOnPromoStreakOnFrontEnd();
 }
 
+// On a fat screen a popup's box reaches up to the bar. The bar stands a little higher there, as high as the
+// banner advert above it allows, and the popups a little lower, so that the balance stays readable over them.
+constexpr float kFatScreenLift = 8;
+constexpr float kTallScreenDrop = 16;
+
 float BarOffset() {
     const float factor = example.orthosizescalefactor;
     const float offset = factor > 1.00001f
                              ? -180 * (1 - factor)
                              : -100 * (1 - example.realAspectRatio / example.referenceCamera->aspect()) - 8;
-    return offset - ByScreen(0.f, 0.f, 16.f);
+    return offset + ByScreen(kFatScreenLift, 0.f, -kTallScreenDrop);
 }
 
 void CreateBar(const Nui::Builder& ui) {

@@ -17,7 +17,7 @@ namespace {
 using namespace PlayerProgress;
 using Grid::kNoSquare;
 
-constexpr int kSide = TextDataCreator::wordSlideSide;
+constexpr int kSide = TextDataCreator::wordSlideBoardSide;
 constexpr int kLast = kSide - 1;
 constexpr auto kSlots = std::views::iota(0, WordSlideSlots);
 // Two swapped letters are hard to spot, so they are pointed out.
@@ -44,7 +44,7 @@ bool IsCell(int square) {
 }
 
 int SlotOf(int square) {
-    return ColumnOf(square) - 1 + (RowOf(square) - 1) * WordSlideSide;
+    return ColumnOf(square) - 1 + (RowOf(square) - 1) * TextDataCreator::wordSlideInnerSide;
 }
 
 // The border square whose letter is in the slot, or 0.

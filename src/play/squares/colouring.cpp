@@ -81,13 +81,15 @@ Paint QuotefallPaint(int index) {
 
 Paint WordSlidePaint(int index) {
     const ColourRequest request = grid.tile[index].colstate;
-    const int column = index % TextDataCreator::wordSlideSide - 1;
-    const int row = index / TextDataCreator::wordSlideSide - 1;
+    const int column = index % TextDataCreator::wordSlideBoardSide - 1;
+    const int row = index / TextDataCreator::wordSlideBoardSide - 1;
     Paint paint{kBlack, request == ColourRequest::OwnColour ? grid.whitesquares : StandardPaint(index).back};
 
-    if (column >= 0 && column < WordSlideSide && row >= 0 && row < WordSlideSide) {
+    if (column >= 0 && column < TextDataCreator::wordSlideInnerSide && row >= 0 &&
+        row < TextDataCreator::wordSlideInnerSide) {
         const int marks = GetWordslideGeneralSolvedorWrongStatus(
-            playState.validGrids[0], row * WordSlideSide + column, packState.puzzleplaying);
+            playState.validGrids[0], row * TextDataCreator::wordSlideInnerSide + column,
+            packState.puzzleplaying);
         paint.Mark(marks == WordSlideMarkRight, marks == WordSlideMarkWrong);
     } else if (request == ColourRequest::Plain || request == ColourRequest::OwnColour) {
         paint.back = kSlideEdgeBack;

@@ -90,14 +90,14 @@ void GetGridLettersWordslideGeneral(int section, Packs pack) {
     constexpr float kWaitingScale = 1.1f;
     constexpr float kPlacedScale = 0.9f;
     const auto letterAt = [=](int square) {
-        return getWordSlideGeneralClueLetter(section * WordSlideBoardSquares + square, pack);
+        return getWordSlideGeneralClueLetter(section * wordSlideBoardSquares + square, pack);
     };
 
-    for (int square = 0; square < WordSlideBoardSquares; ++square)
+    for (int square = 0; square < wordSlideBoardSquares; ++square)
         SetLetter(grid.tile[square], letterAt(square), kWaitingScale);
     for (int slot = 0; slot < WordSlideSlots; ++slot) {
         const int from = GetSolvedGridStatus(section * WordSlideSlots + slot);
-        const int square = (slot / WordSlideSide + 1) * wordSlideSide + slot % WordSlideSide + 1;
+        const int square = WordSlideSquareOfSlot(slot);
         if (from != 0) SetLetter(grid.tile[square], letterAt(from), kPlacedScale);
     }
 }

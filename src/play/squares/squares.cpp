@@ -120,18 +120,19 @@ void SetgridContainerHiddenRecursive(bool hidden) {
 void wordslideswitchonoffsideletters() {
     using namespace PlayerProgress;
     if (grid.viewModeAim == kMapView) return;
-    constexpr int last = TextDataCreator::wordSlideSide - 1;
+    constexpr int last = TextDataCreator::wordSlideBoardSide - 1;
     const int section = playState.validGrids[0];
     const Geometry& shape = ActiveGeometry();
 
-    std::array<bool, WordSlideBoardSquares> inUse{};
+    std::array<bool, TextDataCreator::wordSlideBoardSquares> inUse{};
     for (int slot = 0; slot < WordSlideSlots; ++slot) {
         const int from = GetSolvedGridStatus(section * WordSlideSlots + slot);
-        if (from > 0 && from < WordSlideBoardSquares) inUse[from] = true;
+        if (from > 0 && from < TextDataCreator::wordSlideBoardSquares) inUse[from] = true;
     }
-    for (int square = 0; square < WordSlideBoardSquares; ++square) {
+    for (int square = 0; square < TextDataCreator::wordSlideBoardSquares; ++square) {
         if (shape.ColumnOf(square) % last != 0 && shape.RowOf(square) % last != 0) continue;
-        if (TextDataCreator::getLetter(section * WordSlideBoardSquares + square) == kBlock) continue;
+        if (TextDataCreator::getLetter(section * TextDataCreator::wordSlideBoardSquares + square) == kBlock)
+            continue;
         grid.tile[square].SetShown(!inUse[square]);
     }
 }

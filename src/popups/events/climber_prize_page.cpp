@@ -82,7 +82,7 @@ void StartSmall() {
 
 void StartBig() {
     FrontEnd::ResetConfetti(FrontEnd::kGoldConfetti);
-    popup.popupbackground->SetTextureIndex(TallBox);
+    UseBox(TallBox);
     Place(popup.popupbackground, {.y = -40});
     ShowTitle("congratulationsmess", {.y = 210, .scale = 0.55f, .colour = engine::kWhite});
     Place(popup.TreasureBoxBubble, {.x = -110, .y = 70, .scale = 0.9f});

@@ -16,7 +16,7 @@ bool IsThreeJigsawNotice() {
 
 void StartPage() {
     popup.controlmedalupgradeanimation = 0;
-    popup.popupbackground->SetTextureIndex(TallBox);
+    UseBox(TallBox);
     Hide({popup.xButton});
     RootPage();
 }
@@ -37,7 +37,7 @@ float TitleY() {
 
 void ShowNotice(std::string_view headline) {
     TurnOffEverything();
-    popup.popupbackground->SetTextureIndex(TallBox);
+    UseBox(TallBox);
     popup.messageboxbackgroundtop->SetTextureIndex(0);
     Show(popup.messageboxbackgroundtop);
     Show(popup.smallpanelcontinuebutton);

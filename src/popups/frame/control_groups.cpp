@@ -8,6 +8,9 @@
 namespace Popup {
 namespace {
 
+constexpr float kContainerY = -20;
+constexpr float kFatScreenContainerY = kContainerY - kFatScreenDrop;
+
 struct ControlGroup {
     void (*build)() = nullptr;
     // Hides the group and puts it back in its resting layout.
@@ -84,7 +87,11 @@ void Popup2::CreatePopup() {
     Grid::SetupColourSwatches();
     popup.textCol = grid.popuptextcol;
     popup.popupContainer =
-        Popup::Ui().Under(example.root).Container({.id = "popupContainer", .at = {0, -20}});
+        Popup::Ui()
+            .Under(example.root)
+            .Container(
+                {.id = "popupContainer",
+                 .at = {0, ByScreen(Popup::kFatScreenContainerY, Popup::kContainerY, Popup::kContainerY)}});
     for (const Popup::ControlGroup& group : Popup::kGroups) group.build();
     popup.popupContainer->SetHiddenRecursive(true);
     popup.popupStatus = Popup::popupstatus::START;

@@ -1,3 +1,4 @@
+#include "game/example.h"
 #include "play/grid.h"
 #include "popups/popup.h"
 
@@ -9,6 +10,8 @@ using Nui::kPaleGrey;
 
 constexpr Vec2 kXButtonAt{280, 322};
 constexpr float kBoxY = -68;
+constexpr float kFullBoxHeight = 845;
+constexpr float kHelpButtonY = -364;
 constexpr float kBodyWidth = 595;
 constexpr float kBodyScale = 0.5f;
 constexpr float kWideLabelWidth = 500;
@@ -52,7 +55,7 @@ void BuildExplanationPictures() {
 void BuildButtonsOnBox() {
     const Nui::Builder ui = Ui().Under(popup.popupbackground).AtDepth(4);
     popup.popuphelpbutton = ui.Button({.id = "popuphelpbutton",
-                                       .at = {0, -364},
+                                       .at = {0, kHelpButtonY},
                                        .frame = "Button_Help.png",
                                        .downColour = kPaleGrey,
                                        .onTap = Popup2::ShowFAQHelp});
@@ -204,6 +207,16 @@ std::array<NuiFlowingText*, 8> BodyTexts() {
             popup.popuptext5, popup.popuptext6, popup.popuptext7, popup.popuptext8};
 }
 
+void UseBox(BoxShape shape) {
+    popup.popupbackground->SetTextureIndex(shape);
+    const float drop = shape == FullBox ? ByScreen(kFatScreenDrop, 0.f, 0.f) : 0;
+    popup.popupbackground->SetScale(1, 1 - drop / kFullBoxHeight);
+    if (shape != FullBox) return;
+    popup.popupbackground->SetLocalPositionY(kBoxY + drop / 2);
+    // It hangs on the box, and keeps its distance from the foot.
+    popup.popuphelpbutton->SetLocalPositionY(kHelpButtonY + drop / 2);
+}
+
 void BuildBackdrop() {
     const Nui::Builder ui = Ui();
     popup.specialbackground = ui.Picture({.id = "popupspecialbackground",
@@ -263,8 +276,7 @@ void ResetFrame() {
           popup.streakhelpbutton, popup.streakxButton, popup.popupsubTitle, popup.messageboxbackgroundtop,
           popup.specialbackground});
     Show(popup.xButton, {.x = kXButtonAt.x, .y = kXButtonAt.y});
-    popup.popupbackground->SetLocalPositionY(kBoxY);
-    popup.popupbackground->SetTextureIndex(FullBox);
+    UseBox(FullBox);
     Place(popup.popupTitle, {.y = 338, .scale = 0.85f, .colour = titlecol});
     Place(popup.smallpanelcontinuebutton, {.y = -220});
     // A page may be left while these are still fading in.

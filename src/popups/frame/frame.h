@@ -14,6 +14,11 @@ inline constexpr float POP_UP_BUTTON_Y = 122;
 
 // The frames of popupbackground.
 enum BoxShape { FullBox, StreakBox, SmallBox, TallBox };
+// On a fat screen the popups stand this much lower, to leave the balance in the counters readable above them,
+// and the full box is as much shorter, so that its foot stays on the screen.
+inline constexpr float kFatScreenDrop = 28;
+// Shows that frame. The full box also goes back to its resting place.
+void UseBox(BoxShape shape);
 
 struct FrameControls {
     // The colour of the body texts, taken from the visual style at start-up.

@@ -102,7 +102,7 @@ void ShowBackButtonUnlessAtBottom() {
 }
 
 void UseSmallBox() {
-    popup.popupbackground->SetTextureIndex(SmallBox);
+    UseBox(SmallBox);
     popup.popupbackground->SetLocalPositionY(190);
     Place(popup.popupButton[0], {.y = -30, .scale = 0.85f});
 }

@@ -16,6 +16,8 @@ namespace progress = PlayerProgress;
 constexpr float kOfferY = -106;
 constexpr float kChoiceX = 120;
 constexpr float kRaisedY = 150;
+// A fat screen has less room above the medium rectangle, and the panel must leave the balance readable.
+constexpr float kFatScreenRaisedY = 120;
 constexpr Color kPriceColour{1, 0.5f, 0.2f};
 // A richer player is not offered the video.
 constexpr int kMostCoinsForVideo = 3000;
@@ -56,7 +58,7 @@ void TakeForVideo() {
 float DealWithQuickStartMrecAndIAP() {
     if (!PlaceMREC()) return 0;
     ShowMREC();
-    return kRaisedY;
+    return ByScreen(kFatScreenRaisedY, kRaisedY, kRaisedY);
 }
 
 std::string_view ExplanationKey() {

@@ -174,7 +174,7 @@ void Flicker(float now) {
 }
 
 void ShowStreakBox() {
-    popup.popupbackground->SetTextureIndex(StreakBox);
+    UseBox(StreakBox);
     Hide({popup.popuphelpbutton, popup.backButton, popup.xButton, popup.popupTitle});
 }
 

@@ -94,7 +94,8 @@ GridIntegers PrepareGridBitWise(const PackRecord& record, int pnum) {
 // The screens use these entries as indexes, so one that play could not have stored reads as empty.
 void DropImpossibleEntries(const PackRecord& record, int pnum) {
     for (std::uint16_t& entry : record.LettersOf(pnum)) {
-        if (record.family == PackFamily::WordSlide && entry >= WordSlideBoardSquares) entry = 0;
+        if (record.family == PackFamily::WordSlide && entry >= TextDataCreator::wordSlideBoardSquares)
+            entry = 0;
         if (record.family == PackFamily::Codewords && (entry & CodewordLetterBits) > CodewordNumbers)
             entry = 0;
     }

@@ -55,17 +55,25 @@ constexpr Range threeJigsawEventNumbers{-1, mostThreeJigsawEvents - 1};
 
 // Every spend is tested against the balance first, so a negative balance is damage and reads as absent.
 constexpr Range balances{0, std::numeric_limits<int>::max()};
+// What only counts up; a negative one is damage too.
+constexpr Range counts{0, std::numeric_limits<int>::max()};
+constexpr Range amounts{0, CurrencyLimit};
+// A token's due time is a second of today plus at most a day. The clock then moves it on by at most a day for
+// each token up to the cap, which the configuration keeps within an int from there.
+constexpr Range tokenTimes{0, 2 * SecondsPerDay};
+// A time stamp counts the seconds of the year.
+constexpr Range yearStamps{0, 367 * SecondsPerDay};
 
 constexpr SavedValue currencyValues[] = {
     {"Coins", &Coins, 0, 0, balances},
     {"Tokens", &Tokens, 0, 0, balances},
-    {"TokenTime", &TokenTime},
-    {"NumberOfWordsFound", &NumberOfWordsFound},
+    {"TokenTime", &TokenTime, 0, 0, tokenTimes},
+    {"NumberOfWordsFound", &NumberOfWordsFound, 0, 0, counts},
 };
 
 constexpr SavedValue playTimeValues[] = {
-    {"PuzzleTimes", &PuzzleTime},
-    {"TokenTime", &TokenTime},
+    {"PuzzleTimes", &PuzzleTime, 0, 0, counts},
+    {"TokenTime", &TokenTime, 0, 0, tokenTimes},
 };
 
 constexpr SavedValue settingsValues[] = {
@@ -99,39 +107,39 @@ constexpr SavedValue settingsValues[] = {
     {"NoMoreRateThisAppv4point7", &NoMoreRateThisAppv4point7},
     {"NoMoreRateThisAppv4point8", &NoMoreRateThisAppv4point8},
 
-    {"TotalCoinsSpent", &TotalCoinsSpent},
-    {"TotalCoinsWon", &TotalCoinsWon},
-    {"RewardedTokens", &RewardedTokens},
-    {"RainbowMedalsOwned", &RainbowMedalsOwned},
-    {"HowMany3LetterWords", &HowMany3LetterWords},
-    {"HowMany11LetterWords", &HowMany11LetterWords},
-    {"HowManyWordsStartA", &HowManyWordsStartA},
-    {"HowManyWordsEndE", &HowManyWordsEndE},
+    {"TotalCoinsSpent", &TotalCoinsSpent, 0, 0, counts},
+    {"TotalCoinsWon", &TotalCoinsWon, 0, 0, counts},
+    {"RewardedTokens", &RewardedTokens, 0, 0, counts},
+    {"RainbowMedalsOwned", &RainbowMedalsOwned, 0, 0, counts},
+    {"HowMany3LetterWords", &HowMany3LetterWords, 0, 0, counts},
+    {"HowMany11LetterWords", &HowMany11LetterWords, 0, 0, counts},
+    {"HowManyWordsStartA", &HowManyWordsStartA, 0, 0, counts},
+    {"HowManyWordsEndE", &HowManyWordsEndE, 0, 0, counts},
 
     {"DateFirstPlayed", &DateFirstPlayed},
     {"TodaysDayNum", &TodaysDayNum, 0, 0, {0, LastRewardDay}},
     {"LastPlayDate", &LastPlayDate},
     {"LastPuzzleCompleteDate", &LastPuzzleCompleteDate},
     {"LastDayStreakSaveUsed", &LastDayStreakSaveUsed},
-    {"currentstreak", &currentstreak},
-    {"longeststreak", &longeststreak},
-    {"ownastreaksave", &ownastreaksave},
+    {"currentstreak", &currentstreak, 0, 0, counts},
+    {"longeststreak", &longeststreak, 0, 0, counts},
+    {"ownastreaksave", &ownastreaksave, 0, 0, counts},
 
     {"FreeNEWDailyDiamondAvailable", &FreeNEWDailyDiamondAvailable, 0, 1},
     {"LastDailyDiamondPlayDate", &LastDailyDiamondPlayDate},
     {"DailyDiamondPuzzleNumber", &DailyDiamondPuzzleNumber, -1, 0},
-    {"DDcurrentstreak", &DDcurrentstreak},
-    {"DDlongeststreak", &DDlongeststreak},
-    {"DDscompleted", &DDscompleted},
+    {"DDcurrentstreak", &DDcurrentstreak, 0, 0, counts},
+    {"DDlongeststreak", &DDlongeststreak, 0, 0, counts},
+    {"DDscompleted", &DDscompleted, 0, 0, counts},
     {"LastFactOfTheDayPlayDate", &LastFactOfTheDayPlayDate},
     {"FactOfTheDayPuzzleNumber", &FactOfTheDayPuzzleNumber, -1, 0},
-    {"FactOfTheDayTimeStamp", &FactOfTheDayTimeStamp},
-    {"FOTDcurrentstreak", &FOTDcurrentstreak},
-    {"FOTDlongeststreak", &FOTDlongeststreak},
-    {"FOTDscompleted", &FOTDscompleted},
+    {"FactOfTheDayTimeStamp", &FactOfTheDayTimeStamp, 0, 0, yearStamps},
+    {"FOTDcurrentstreak", &FOTDcurrentstreak, 0, 0, counts},
+    {"FOTDlongeststreak", &FOTDlongeststreak, 0, 0, counts},
+    {"FOTDscompleted", &FOTDscompleted, 0, 0, counts},
     {"LastMissingLettersPlayDate", &LastMissingLettersPlayDate},
     {"MissingLettersPuzzleNumber", &MissingLettersPuzzleNumber, -1, 0},
-    {"MissingLettersTimeStamp", &MissingLettersTimeStamp},
+    {"MissingLettersTimeStamp", &MissingLettersTimeStamp, 0, 0, yearStamps},
 
     {"LastDatePlayerHabitsShuffled", &LastDatePlayerHabitsShuffled},
     {"LastPuzzleOfTheDayRefreshDate", &LastPuzzleOfTheDayRefreshDate},
@@ -152,48 +160,62 @@ constexpr SavedValue settingsValues[] = {
      -1,
      -1,
      {ClimbFinished, TextDataCreator::maxClimberClues - 1}},
-    {"UnpaidJigsawReward", &UnpaidJigsawReward},
+    {"UnpaidJigsawReward", &UnpaidJigsawReward, 0, 0, amounts},
 
     {"CoinsOnSpecialOffer", &CoinsOnSpecialOffer},
     {"TokensOnSpecialOffer", &TokensOnSpecialOffer},
-    {"CoinsExtraPercentage", &CoinsExtraPercentage},
-    {"TokensExtraPercentage", &TokensExtraPercentage},
+    {"CoinsExtraPercentage", &CoinsExtraPercentage, 0, 0, counts},
+    {"TokensExtraPercentage", &TokensExtraPercentage, 0, 0, counts},
     {"SpecialOffer1LastDateOffered", &SpecialOffer1LastDateOffered, -1, -1},
     {"SpecialOffer2LastDateOffered", &SpecialOffer2LastDateOffered, -1, -1},
     {"SpecialOffer3LastDateOffered", &SpecialOffer3LastDateOffered, -1, -1},
     {"SpecialOffer4LastDateOffered", &SpecialOffer4LastDateOffered, -1, -1},
-    {"SpecialOfferTimeStamp", &SpecialOfferTimeStamp},
+    {"SpecialOfferTimeStamp", &SpecialOfferTimeStamp, 0, 0, counts},
     {"PromoOrSocial", &PromoOrSocial},
-    {"puzzlescompletedwhenWendrakeLastShown", &puzzlescompletedwhenWendrakeLastShown},
-    {"wendrakenumtimesshown", &wendrakenumtimesshown},
+    {"puzzlescompletedwhenWendrakeLastShown", &puzzlescompletedwhenWendrakeLastShown, 0, 0, counts},
+    {"wendrakenumtimesshown", &wendrakenumtimesshown, 0, 0, counts},
     {"wendrakeUserHasEngaged", &wendrakeUserHasEngaged},
 
     {"NoAdverts", &NoAdverts},
-    {"TotalInterstitialsWatched", &totalInterstitialsWatched},
-    {"NumTimesShownDoublerAdvert", &NumTimesShownDoublerAdvert},
-    {"NumFreeTokensLeftForWatchingAds", &NumFreeTokensLeftForWatchingAds},
-    {"NumFreeCoinsLeftForWatchingAds", &NumFreeCoinsLeftForWatchingAds},
-    {"AdvertsWatchedCount", &AdvertsWatchedCount},
-    {"AdvertsFreeCoinsWatchedCount", &AdvertsFreeCoinsWatchedCount},
+    {"TotalInterstitialsWatched", &totalInterstitialsWatched, 0, 0, counts},
+    {"NumTimesShownDoublerAdvert", &NumTimesShownDoublerAdvert, 0, 0, counts},
+    {"NumFreeTokensLeftForWatchingAds", &NumFreeTokensLeftForWatchingAds, 0, 0, counts},
+    {"NumFreeCoinsLeftForWatchingAds", &NumFreeCoinsLeftForWatchingAds, 0, 0, counts},
+    {"AdvertsWatchedCount", &AdvertsWatchedCount, 0, 0, counts},
+    {"AdvertsFreeCoinsWatchedCount", &AdvertsFreeCoinsWatchedCount, 0, 0, counts},
     {"VideoAdvertStartPoint", &VideoAdvertStartPoint},
-    {"LastTapjoyAmount", &LastTapjoyAmount},
+    {"LastTapjoyAmount", &LastTapjoyAmount, 0, 0, amounts},
 };
 
-// Single values, and a table stored under numbered keys.
+// Single values, and a table stored under numbered keys, each of whose entries reads as 0 outside its range.
 struct SavedGroup {
     int bit = 0;
     std::span<const SavedValue> values;
     std::string_view tableKey;
     std::span<int> table;
+    Range tableValid{};
 };
+
+constexpr Range switches{0, 1};
+// A quest's progress stays below its target, which stays below the mark of a beaten quest.
+constexpr Range questProgress{0, QuestBeaten};
 
 constexpr SavedGroup savedGroups[] = {
     {.bit = SAVE_CURRENCY, .values = currencyValues},
     {.bit = SAVESETTINGS, .values = settingsValues},
     {.bit = SAVE_MAINTIME, .values = playTimeValues},
-    {.bit = SAVE_ACHIEVEMENTS, .tableKey = "AchievementsWon", .table = AchievementsWon},
-    {.bit = SAVE_QUESTS, .tableKey = "HasPlayerBeatenQuests", .table = HasPlayerBeatenQuests},
-    {.bit = SAVE_TROPHIES, .tableKey = "DoesPlayerOwnTrophies", .table = DoesPlayerOwnTrophies},
+    {.bit = SAVE_ACHIEVEMENTS,
+     .tableKey = "AchievementsWon",
+     .table = AchievementsWon,
+     .tableValid = switches},
+    {.bit = SAVE_QUESTS,
+     .tableKey = "HasPlayerBeatenQuests",
+     .table = HasPlayerBeatenQuests,
+     .tableValid = questProgress},
+    {.bit = SAVE_TROPHIES,
+     .tableKey = "DoesPlayerOwnTrophies",
+     .table = DoesPlayerOwnTrophies,
+     .tableValid = switches},
 };
 
 constexpr std::string_view focusKey = "PuzzleofTheDayPackFocus";
@@ -287,6 +309,8 @@ void LoadPlainValues() {
         for (const SavedValue& value : group.values)
             *value.field = ReadValue(value.key, value.whenAbsent, value.valid);
         ReadNumbered(group.tableKey, group.table);
+        for (int& entry : group.table)
+            if (entry < group.tableValid.lowest || entry > group.tableValid.highest) entry = 0;
     }
     LoadOtherSettings();
     CheckDailyPuzzleNumbers();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/text.h"
 #include "services/analytics/frbs.h"
@@ -17,6 +18,10 @@ constexpr const char* kABTestNameKey = "ABTestName";
 constexpr const char* kABTestNamePref = "_Firebase_RemoteConfig_ABTestName";
 constexpr float kAnalyticsPollSeconds = 0.1f;
 constexpr double kAnalyticsPatienceSeconds = 1;
+
+// Every value that the game reads is a name, a number or a switch. A longer one is refused, so that nothing
+// from the service can fill the save or an analytics record.
+constexpr std::size_t kLongestValue = 1024;
 
 constexpr std::string_view kTrueWords[] = {"1", "true", "t", "yes", "y", "on"};
 constexpr std::string_view kFalseWords[] = {"0", "false", "f", "no", "n", "off", ""};
@@ -151,6 +156,11 @@ std::optional<RemoteConfig::Values> FrbsRemoteConfig::AllValues() const {
 std::optional<std::string> FrbsRemoteConfig::ReadString(const std::string& key) const {
     std::optional<std::string> value;
     if (remoteConfig) services::Attempt([&] { value = remoteConfig->Value(key).value_or(""); });
+    if (value && value->size() > kLongestValue) {
+        engine::LogError("The remote {} is refused: {} bytes, more than {}", key, value->size(),
+                         kLongestValue);
+        return "";
+    }
     return value;
 }
 

@@ -34,7 +34,7 @@ public:
     engine::Routine FetchAndActivateAsync(Action action = {});
 
     // None without the service, or when the text is not of the type. An unknown key reads as empty text,
-    // which is false but no number.
+    // which is false but no number, and so does a text too long for any value of the game, as an error.
     std::optional<std::string> ReadString(const std::string& key) const;
     std::optional<bool> ReadBool(const std::string& key) const;
     std::optional<std::int64_t> ReadLong(const std::string& key) const;

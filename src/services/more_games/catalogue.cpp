@@ -11,10 +11,6 @@ namespace more_games {
 using engine::Json;
 using engine::ReadMember;
 
-void from_json(const Json& json, Localisation& localisation) {
-    ReadMember(json, "strings", localisation.strings);
-}
-
 namespace {
 
 // The members that a store's section may override. Null leaves a value as it is.
@@ -66,9 +62,9 @@ void to_json(engine::OrderedJson& json, const PersistentData& data) {
 }
 
 std::string TextOf(const Localisations& localisations, const std::string& language, TextSlot slot) {
-    const Localisation* texts = services::FindLocalisation(localisations, language);
-    const auto index = static_cast<std::size_t>(slot);
-    return texts && index < texts->strings.size() ? texts->strings[index] : "";
+    const services::Localisation* texts = services::FindLocalisation(localisations, language);
+    const std::string* text = texts ? texts->GetString(static_cast<std::size_t>(slot)) : nullptr;
+    return text ? *text : "";
 }
 
 bool IsIconFileName(std::string_view name) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json_fwd.h"
+#include "services/language.h"
 
 namespace engine {
 class Texture;
@@ -16,10 +17,7 @@ class Texture;
 
 namespace more_games {
 
-struct Localisation {
-    std::vector<std::string> strings;
-};
-using Localisations = std::map<std::string, Localisation>;
+using Localisations = std::map<std::string, services::Localisation>;
 
 enum class TextSlot { Title, Info, Extra };
 

@@ -47,10 +47,6 @@ void from_json(const Json& json, PlatformConfig& limits) {
     ReadMember(json, "intraSessionFrequency", limits.intraSessionFrequency);
 }
 
-void from_json(const Json& json, Localisation& localisation) {
-    ReadMember(json, "strings", localisation.strings);
-}
-
 void from_json(const Json& json, PopupConfig& popup) {
     ReadMember(json, "id", popup.id);
     ReadMember(json, "google", popup.google);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/json_fwd.h"
+#include "services/language.h"
 
 enum class ConsentPage { PrivacyPolicy, PrivacyPolicyAndTargetedAds, View, Revoke };
 inline constexpr std::size_t ConsentPageCount = 4;
@@ -27,20 +28,12 @@ struct PlatformConfig {
     std::uint32_t intraSessionFrequency = 1;
 };
 
-struct Localisation {
-    std::vector<std::string> strings;
-
-    const std::string* GetString(std::size_t index) const {
-        return index < strings.size() ? &strings[index] : nullptr;
-    }
-};
-
 struct PopupConfig {
     // The page's key in the saved show counts.
     std::string id;
     // By package id; the empty key stands for every game.
     std::map<std::string, PlatformConfig> google;
-    std::map<std::string, Localisation> localisations;
+    std::map<std::string, services::Localisation> localisations;
     // Chances so far with this configuration. Not part of the file.
     std::uint32_t intraSessionCounter = 0;
 

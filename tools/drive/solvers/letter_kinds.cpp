@@ -81,14 +81,10 @@ int QuotefallClueFor(int cell, char letter) {
     return -1;
 }
 
-int WordSlideSquareOf(int slot) {
-    return (slot / WordSlideSide + 1) * wordSlideSide + slot % WordSlideSide + 1;
-}
-
 int WordSlideTileFor(int slot) {
-    if (grid.tile[WordSlideSquareOf(slot)].isBlock()) return 0;
-    return WordSlideGeneralFindSolvedLetterForACell(Section(), slot % WordSlideSide, slot / WordSlideSide,
-                                                    packState.puzzleplaying);
+    if (grid.tile[WordSlideSquareOfSlot(slot)].isBlock()) return 0;
+    return WordSlideGeneralFindSolvedLetterForACell(Section(), slot % wordSlideInnerSide,
+                                                    slot / wordSlideInnerSide, packState.puzzleplaying);
 }
 
 std::vector<int> GroupsOfWord(int word) {
@@ -149,11 +145,11 @@ void SolveWordSlide(Driver& driver) {
     const auto placed = [](int slot) { return GetSolvedGridStatus(Section() * WordSlideSlots + slot); };
     for (int slot = 0; slot < WordSlideSlots; ++slot) {
         if (placed(slot) != 0 && placed(slot) != WordSlideTileFor(slot))
-            EmptyCell(driver, WordSlideSquareOf(slot));
+            EmptyCell(driver, WordSlideSquareOfSlot(slot));
     }
     for (int slot = 0; slot < WordSlideSlots; ++slot) {
         if (placed(slot) != WordSlideTileFor(slot))
-            MoveLetter(driver, WordSlideTileFor(slot), WordSlideSquareOf(slot));
+            MoveLetter(driver, WordSlideTileFor(slot), WordSlideSquareOfSlot(slot));
     }
     ExpectComplete();
 }

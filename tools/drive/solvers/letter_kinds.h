@@ -16,7 +16,6 @@ void MoveLetter(Driver& driver, int from, int to);
 // The first clue square above that cell of a quotefall which still shows the letter, or -1.
 int QuotefallClueFor(int cell, char letter);
 
-int WordSlideSquareOf(int slot);
 // The border square whose letter belongs in that slot, or 0.
 int WordSlideTileFor(int slot);
 
