@@ -166,14 +166,14 @@ TEST_F(CrossPromotionTest, IconsNoLongerShownAreRemovedFromTheCache) {
     ASSERT_TRUE(Load());
     Quit();
 
-    Offer({Game("a"), Game("b", {{"icon", "iconbnew.png"}, {"iconVersion", 2}}), Game("d")});
+    Offer({Game("a"), Game("b", Json{{"icon", "iconbnew.png"}, {"iconVersion", 2}}), Game("d")});
     LaunchOnServer();
     ASSERT_TRUE(Load());
     EXPECT_THAT(kept(), ElementsAre("icona.png", "iconbnew.png", "icond.png"));
     Quit();
 
     // An icon shared by two games stays while either is shown.
-    Offer({Game("e", {{"icon", "icona.png"}})});
+    Offer(Json::array({Game("e", {{"icon", "icona.png"}})}));
     LaunchOnServer();
     ASSERT_TRUE(Load());
     EXPECT_THAT(kept(), ElementsAre("icona.png"));
