@@ -1,7 +1,9 @@
-// Start-up and frame times of the real game, in the driver without drawing, when a document from outside is
-// hostile: a remote configuration in the data folder, a cross-promotion list from a web server on this
-// machine, or a settings file, each with a great many keys. Each case runs in a process of its own, and a
-// case that takes longer than the limit given on the command line is stopped.
+// Start-up, frame times and memory of the real game, in the driver without drawing, when a document from
+// outside is hostile: a remote configuration, a data bundle or its cache, a cross-promotion list or its state
+// file, the consent cache, the waiting gifts, or a settings file, each as large or with as many entries as it
+// may be. Each case runs in a process of its own, and a case that takes longer than the limit given on the
+// command line is stopped. The frames keep the pace of a real window, so that work on other threads runs
+// beside them as it would there.
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,20 +13,35 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "drive/driver.h"
 #include "engine/background.h"
 #include "engine/files.h"
+#include "engine/json.h"
+#include "engine/prefs.h"
 #include "engine/temp_folder.h"
 #include "game/example.h"
 #include "harness/loopback_server.h"
+#include "services/help/support.h"
+#include "support/text_wad.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesAfterStart = 6 * 60;
+constexpr std::string_view kNormalStart = "no hostile document";
+constexpr auto kFrameTime = std::chrono::microseconds(16'667);
+constexpr std::size_t kMebibyte = 1 << 20;
+// Just inside the bound of a document read as JSON.
+constexpr std::size_t kLargeDocument = 4 * kMebibyte - 4096;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -38,63 +55,169 @@ std::string FlatObject(int keys, int padding = 0) {
     return text + "}";
 }
 
+// An object of about `bytes`, in 20,000 keys.
+std::string LargeObject(std::size_t bytes = kLargeDocument) {
+    constexpr int keys = 20'000;
+    return FlatObject(keys, static_cast<int>(bytes / keys) - 14);
+}
+
+// [0,0,...] of about `bytes`.
+std::string LargeArray(std::size_t bytes = kLargeDocument) {
+    std::string text = "[0";
+    while (text.size() + 3 < bytes) text += ",0";
+    return text + "]";
+}
+
 // A list that promotes nothing, with a table of texts of that many languages.
 std::string CrossPromotionList(int keys) {
     return R"({"games": [{"gameId": "zevk", "displayedGameIds": []}], "localisations": )" + FlatObject(keys) +
            "}";
 }
 
+// As many empty games as fit.
+std::string EmptyGames() {
+    std::string games = R"({"gameId": "zevk", "displayedGameIds": []})";
+    while (games.size() + 30 < kLargeDocument) games += ",{}";
+    return R"({"games": [)" + games + "]}";
+}
+
+// The state of as many games' icons as the bound of keys allows, with long names.
+std::string MoreGamesState() {
+    std::string games;
+    constexpr int count = 20'000;
+    for (int i = 0; i < count; ++i) {
+        games += fmt::format(R"({}"{:0>180}":{{"iconVersion":1}})", i ? "," : "", i);
+    }
+    return R"({"games":{)" + games + R"(},"revision":0})";
+}
+
+// One gift that waits, as large as the waiting list may be once escaped.
+std::string WaitingGifts() {
+    const std::string gift = R"({"addCoins": 1, "pad": ")" + std::string(kLargeDocument - 200, 'x') + "\"}";
+    return engine::WriteJson(engine::OrderedJson::array({{{"json", gift}, {"claimed", false}}}));
+}
+
+// A bundle of one entry that no table reads, of about `bytes`.
+std::string Bundle(int version, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes);
+    while (text.size() < bytes) text += "Padding\tline of a table that no part of the game reads\n";
+    return fmt::format("{1}{0}1{0}ZEVK_Padding{0}{2}{0}{3}", TextWad::DefaultSeparator, version, text,
+                       TextWad::DefaultChecksumFunc(text));
+}
+
 struct Case {
-    std::string name;
-    std::string remoteConfig;
+    // Written into the data folder before the start.
+    std::vector<std::pair<std::string, std::string>> files;
     std::string crossPromotion;
     std::string settings;
+    // Served as the current data bundle, of version 2.
+    std::string bundle;
+    std::string waitingGifts;
 };
 
 struct Figures {
     double startup = 0;
+    // Before the frame that builds the main scene, that frame, and the frames after it.
+    double slowestBootFrame = 0;
+    double mainSceneFrame = 0;
     double slowestFrame = 0;
+    // The most memory that the run took beyond what the process held before it.
+    double peakMebibytes = 0;
     // The game would not start: the message was printed.
     bool refused = false;
 };
 
+// A figure of /proc/self/status, in MiB.
+double StatusMebibytes(std::string_view field) {
+    std::ifstream file("/proc/self/status");
+    const std::string status((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t at = status.find(field);
+    return at == std::string::npos ? 0 : std::atof(status.c_str() + at + field.size()) / 1024;
+}
+
+// The peak of the resident memory starts again from what is resident now.
+double ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusMebibytes("VmRSS:");
+}
+
+void StoreWaitingGifts(const std::string& folder, const std::string& gifts) {
+    engine::prefs::Open(folder);
+    engine::prefs::SetString(Support::WaitingGiftsKey, gifts);
+    engine::prefs::Close();
+}
+
+std::string SettingsOf(const Case& game, const LoopbackServer& server) {
+    std::string settings = game.settings.empty() ? "{}" : game.settings;
+    const std::string promotion = server.Url("/cat/");
+    settings.insert(1, fmt::format(R"("moreGames": {{"liveUrl": "{0}", "testUrl": "{0}"}}, )"
+                                   R"("data": {{"liveBucketUrl": "{1}", "testBucketUrl": "{1}"}}{2})",
+                                   promotion, server.Url(), settings.size() > 2 ? "," : ""));
+    return settings;
+}
+
 // Runs in the child: the time to the main scene, then the slowest of the frames that follow.
 Figures Play(const Case& game, const std::string& folder, const LoopbackServer& server) {
     std::filesystem::create_directories(folder);
-    if (!game.remoteConfig.empty()) engine::ReplaceFile(folder + "/remote_config.json", game.remoteConfig);
-    std::string settingsFile = folder + "/../settings.json";
-    const std::string url = server.Url("/cat/");
-    std::string settings = game.settings.empty() ? "{}" : game.settings;
-    settings.insert(1, fmt::format(R"("moreGames": {{"liveUrl": "{}", "testUrl": "{}"}}{})", url, url,
-                                   settings.size() > 2 ? "," : ""));
-    engine::ReplaceFile(settingsFile, settings);
+    for (const auto& [name, text] : game.files) engine::ReplaceFile(folder + "/" + name, text);
+    if (!game.waitingGifts.empty()) StoreWaitingGifts(folder, game.waitingGifts);
+    const std::string settingsFile = folder + "/../settings.json";
+    engine::ReplaceFile(settingsFile, SettingsOf(game, server));
 
     Figures figures;
+    const double residentBefore = ResetPeakMemory();
     const auto start = Clock::now();
     std::unique_ptr<Driver> made;
     try {
-        made = std::make_unique<Driver>(DriveOptions{.dataFolder = folder, .settingsFile = settingsFile});
+        // As in the real window, a frame does not wait for work on another thread.
+        made = std::make_unique<Driver>(DriveOptions{
+            .dataFolder = folder, .settingsFile = settingsFile, .framesWaitForBackgroundWork = false});
     } catch (const std::exception& failure) {
         fmt::print("  refused: {:.200}\n", failure.what());
         return {.startup = Milliseconds(Clock::now() - start), .refused = true};
     }
     Driver& driver = *made;
-    // As in the real window, a frame does not wait for work on another thread.
-    engine::SetFramesWaitForBackgroundWork(false);
-    while (!example.root) driver.runtime().Step(1.f / 60);
-    figures.startup = Milliseconds(Clock::now() - start);
-    for (int frame = 0; frame < kFramesAfterStart; ++frame) {
+    const auto timedStep = [&driver] {
         const auto before = Clock::now();
         driver.runtime().Step(1.f / 60);
-        figures.slowestFrame = std::max(figures.slowestFrame, Milliseconds(Clock::now() - before));
+        return Milliseconds(Clock::now() - before);
+    };
+    // As a real window's frames do, a frame that ends early waits for the next sixtieth of a second.
+    auto due = Clock::now();
+    const auto pace = [&due] {
+        due = std::max(due + kFrameTime, Clock::now());
+        std::this_thread::sleep_until(due);
+    };
+    for (double frame = 0; !example.root;) {
+        figures.slowestBootFrame = std::max(figures.slowestBootFrame, frame);
+        figures.mainSceneFrame = frame = timedStep();
+        if (!example.root) pace();
     }
+    figures.startup = Milliseconds(Clock::now() - start);
+    for (int frame = 0; frame < kFramesAfterStart; ++frame) {
+        pace();
+        figures.slowestFrame = std::max(figures.slowestFrame, timedStep());
+    }
+    figures.peakMebibytes = StatusMebibytes("VmHWM:") - residentBefore;
     return figures;
 }
 
-void Measure(const Case& game, int limitSeconds) {
-    LoopbackServer server;
+void Serve(LoopbackServer& server, const Case& game) {
     server.Serve("/cat/moregames.json",
                  game.crossPromotion.empty() ? CrossPromotionList(2) : game.crossPromotion);
+    if (game.bundle.empty()) return;
+    for (const char* kind : {"live", "test"}) {
+        const std::string folder = fmt::format("/data/android/ZEVK_Data/{}/", kind);
+        server.Serve(folder + "dv.txt", "2");
+        server.Serve(folder + "ZEVK_Data.txt", game.bundle);
+    }
+}
+
+// None when the case did not start.
+std::optional<Figures> Measure(const Case& game, int limitSeconds) {
+    LoopbackServer server;
+    Serve(server, game);
     const engine::TempFolder folder;
     int ends[2] = {};
     if (pipe(ends) != 0) std::exit(2);
@@ -119,44 +242,99 @@ void Measure(const Case& game, int limitSeconds) {
         if (Clock::now() - start > std::chrono::seconds(limitSeconds)) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            fmt::print("  {:<40} not started after {} s\n", game.name, limitSeconds);
             close(ends[0]);
-            return;
+            return std::nullopt;
         }
         usleep(20'000);
     }
     Figures figures;
     const bool read = ::read(ends[0], &figures, sizeof figures) == sizeof figures && figures.startup > 0;
-    if (read && figures.refused) {
-        fmt::print("  {:<40} refused after {:.0f} ms\n", game.name, figures.startup);
-    } else if (read) {
-        fmt::print("  {:<40} start-up {:7.0f} ms, slowest frame after it {:6.1f} ms\n", game.name,
-                   figures.startup, figures.slowestFrame);
-    } else {
-        fmt::print("  {:<40} failed\n", game.name);
-    }
     close(ends[0]);
+    return read ? std::optional(figures) : std::nullopt;
+}
+
+void Print(std::string_view name, const std::optional<Figures>& figures, double normalStartup,
+           int limitSeconds) {
+    if (!figures) {
+        fmt::print("  {:<48} failed or not started after {} s\n", name, limitSeconds);
+    } else if (figures->refused) {
+        fmt::print("  {:<48} refused after {:.0f} ms\n", name, figures->startup);
+    } else {
+        fmt::print("  {:<46} {:6.0f} ms {:5.2f} times {:7.1f} ms {:7.1f} ms {:7.1f} ms {:6.0f} MiB\n", name,
+                   figures->startup, figures->startup / normalStartup, figures->slowestBootFrame,
+                   figures->mainSceneFrame, figures->slowestFrame, figures->peakMebibytes);
+    }
+}
+
+// Each case's documents are made when it runs, so that each process holds only its own.
+struct Row {
+    std::string_view name;
+    std::function<Case()> make;
+};
+
+std::vector<Row> Cases() {
+    using Files = decltype(Case::files);
+    const auto remote = [](std::string document, bool cached) {
+        Files files = {{"remote_config.json", document}};
+        if (cached) files.emplace_back("remote_config.cache.json", std::move(document));
+        return files;
+    };
+    return {
+        {kNormalStart, [] { return Case{}; }},
+        {"remote configuration, 100,000 keys",
+         [=] { return Case{.files = remote(FlatObject(100'000), false)}; }},
+        {"remote configuration, 2 MB of keys",
+         [=] { return Case{.files = remote(FlatObject(2'000'000 / 12), false)}; }},
+        {"remote configuration, 4 MiB, 20,000 keys",
+         [=] { return Case{.files = remote(LargeObject(), false)}; }},
+        {"the same and its cache", [=] { return Case{.files = remote(LargeObject(), true)}; }},
+        {"remote configuration and cache, 4 MiB array",
+         [=] { return Case{.files = remote(LargeArray(), true)}; }},
+        {"data bundle of 16 MB, downloaded", [] { return Case{.bundle = Bundle(2, 16'000'000)}; }},
+        {"data bundle of 16 MB, cached",
+         [] {
+             return Case{.files = {{"ZEVK_Data", Bundle(2, 16'000'000)}}};
+         }},
+        {"data bundle of 100 MB, downloaded", [] { return Case{.bundle = Bundle(2, 100'000'000)}; }},
+        {"data bundle of 100 MB, cached",
+         [] {
+             return Case{.files = {{"ZEVK_Data", Bundle(2, 100'000'000)}}};
+         }},
+        {"cross-promotion list, 100,000 keys",
+         [] { return Case{.crossPromotion = CrossPromotionList(100'000)}; }},
+        {"cross-promotion list, 2 MB of keys",
+         [] { return Case{.crossPromotion = CrossPromotionList(2'000'000 / 12)}; }},
+        {"cross-promotion list, 4 MiB of empty games", [] { return Case{.crossPromotion = EmptyGames()}; }},
+        {"cross-promotion state, 4 MiB",
+         [] {
+             return Case{.files = {{"moregames.json", MoreGamesState()}}};
+         }},
+        {"consent cache, 4 MiB",
+         [] {
+             return Case{.files = {{"PrivacyFlow.json", LargeObject()}}};
+         }},
+        {"waiting gifts, 4 MiB", [] { return Case{.waitingGifts = WaitingGifts()}; }},
+        {"settings file, 100,000 keys", [] { return Case{.settings = FlatObject(100'000)}; }},
+        {"settings file, 2 MB of keys", [] { return Case{.settings = FlatObject(2'000'000 / 12)}; }},
+    };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int limitSeconds = argc > 1 ? std::atoi(argv[1]) : 120;
-    // The densest document of 2 MB has some 167,000 keys; the padded ones hold 20,000 keys of 100 bytes.
-    const std::string dense = FlatObject(2'000'000 / 12);
-    const std::string padded = FlatObject(20'000, 88);
-    const std::vector<Case> cases = {
-        {.name = "no hostile document"},
-        {.name = "remote configuration, 100,000 keys", .remoteConfig = FlatObject(100'000)},
-        {.name = "remote configuration, 300,000 keys", .remoteConfig = FlatObject(300'000)},
-        {.name = "remote configuration, 2 MB of keys", .remoteConfig = dense},
-        {.name = "remote configuration, 2 MB, 20,000 keys", .remoteConfig = padded},
-        {.name = "cross-promotion list, 100,000 keys", .crossPromotion = CrossPromotionList(100'000)},
-        {.name = "cross-promotion list, 2 MB of keys", .crossPromotion = CrossPromotionList(2'000'000 / 12)},
-        {.name = "settings file, 100,000 keys", .settings = FlatObject(100'000)},
-        {.name = "settings file, 2 MB of keys", .settings = dense},
-    };
-    fmt::print("Hostile documents: start-up to the main scene and the slowest of the next {} frames:\n",
-               kFramesAfterStart);
-    for (const Case& game : cases) Measure(game, limitSeconds);
+    // Only the first case and those whose names hold this.
+    const std::string_view only = argc > 2 ? argv[2] : "";
+    fmt::print(
+        "Hostile documents: start-up to the main scene and its ratio to the first case's, the slowest\n"
+        "frame of the boot scene, the frame that builds the main scene, the slowest of the next {}\n"
+        "frames, and the most memory that the run took:\n",
+        kFramesAfterStart);
+    double normalStartup = 1;
+    for (const auto& [name, make] : Cases()) {
+        if (name != kNormalStart && name.find(only) == std::string_view::npos) continue;
+        const std::optional<Figures> figures = Measure(make(), limitSeconds);
+        if (name == kNormalStart && figures) normalStartup = figures->startup;
+        Print(name, figures, normalStartup, limitSeconds);
+    }
 }

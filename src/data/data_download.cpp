@@ -26,34 +26,53 @@ std::int64_t VersionOf(const std::optional<TextWad::Entries>& bundle) {
     return bundle ? engine::ParseInt64(bundle->at("version")).value_or(0) : 0;
 }
 
-// A text table that lacks a key of the shipped one would show the player "@@@@" in its place.
-bool HasEveryShippedText(const TextWad::Entries& bundle) {
+// A text table that lacks a key of the shipped one would show the player "@@@@" in its place. The missing
+// key, or none.
+std::optional<std::string> MissingShippedText(const TextWad::Entries& bundle,
+                                              const std::optional<std::string>& shipped) {
     const auto texts = bundle.find(textTableName);
-    const auto shipped = texts == bundle.end() ? std::nullopt : Data::GetShippedText(textTableName);
-    if (!shipped) return true;
+    if (texts == bundle.end() || !shipped) return std::nullopt;
     const auto keys = TextHandler::MessageKeys(texts->second);
     for (const std::string& key : TextHandler::MessageKeys(*shipped)) {
-        if (keys.contains(key)) continue;
-        engine::LogError("The data bundle of version {} has no text for {}", bundle.at("version"), key);
-        return false;
+        if (!keys.contains(key)) return key;
     }
-    return true;
+    return std::nullopt;
 }
 
-// Every number of every table within the range that the game reads it to.
-bool HasEveryNumberInRange(const TextWad::Entries& bundle) {
-    const auto problem = BundleChecks::FirstProblem(bundle);
-    if (problem)
-        engine::LogError("The data bundle of version {} is refused: {}", bundle.at("version"), *problem);
-    return !problem;
+}  // namespace
+
+// What the worker made of a bundle, and what the main thread is to report of it.
+struct DataDownload::Checked {
+    // When it passed the checks.
+    std::optional<TextWad::Entries> bundle;
+    std::vector<std::string> errors;
+    // A downloaded container that passed, for the cache.
+    std::string container;
+};
+
+DataDownload::Checked DataDownload::Check(std::string_view container,
+                                          const std::optional<std::string>& shippedTexts) {
+    Checked checked;
+    try {
+        checked.bundle = TextWad::ReadWad(container);
+    } catch (const std::exception& failure) {
+        checked.errors.emplace_back(failure.what());
+    }
+    if (!checked.bundle) return checked;
+    if (const auto missing = MissingShippedText(*checked.bundle, shippedTexts)) {
+        checked.errors.push_back(fmt::format("The data bundle of version {} has no text for {}",
+                                             checked.bundle->at("version"), *missing));
+        checked.bundle.reset();
+    } else if (const auto problem = BundleChecks::FirstProblem(*checked.bundle)) {
+        // Every number of every table within the range that the game reads it to.
+        checked.errors.push_back(fmt::format("The data bundle of version {} is refused: {}",
+                                             checked.bundle->at("version"), *problem));
+        checked.bundle.reset();
+    }
+    return checked;
 }
 
-// A container that parses and passes the checks that the game's own files would.
-std::optional<TextWad::Entries> CheckedBundle(std::string_view container) {
-    auto bundle = TextWad::ParseWad(container);
-    if (bundle && !(HasEveryShippedText(*bundle) && HasEveryNumberInRange(*bundle))) bundle.reset();
-    return bundle;
-}
+namespace {
 
 // Without a time-out that ends, a server that never answers would hold the start for ever.
 float TimeOut(std::string_view setting, float fallback) {
@@ -87,8 +106,6 @@ void DataDownload::OnCreate() {
     _wadName = platform.list->name;
     _platform = platform.folder;
     _cacheFilePath = engine::PersistentFolder() + "/" + _wadName;
-    if (const auto cached = engine::ReadTextFile(_cacheFilePath, engine::Outside::Bundle))
-        _cachedWadDic = CheckedBundle(*cached);
 }
 
 void DataDownload::OnDestroy() {
@@ -105,22 +122,30 @@ engine::Routine DataDownload::WaitUntilCompleted() {
 
 engine::Routine DataDownload::DownloadSequence(bool isLive) {
     if (!BucketUrl(isLive).empty() && !_wadName.empty()) {
+        engine::Routine checkingCache = Await(CheckCache(), &_cachedWadDic);
         std::optional<std::string> version;
         co_await Fetch(isLive, false, &version);
+        co_await std::move(checkingCache);
         std::optional<std::string> container;
         if (version && engine::ParseInt64(*version).value_or(0) > VersionOf(_cachedWadDic)) {
             co_await Fetch(isLive, true, &container);
         }
         if (container && !container->empty()) {
             // A newer bundle that fails its checks leaves this run on the shipped files and the cache alone.
-            _wadDic = CheckedBundle(*container);
-            if (_wadDic) WriteCache(*container);
+            engine::Routine checking = Await(Check(std::move(*container)), &_wadDic);
+            co_await std::move(checking);
         } else {
             _wadDic = std::move(_cachedWadDic);
         }
     }
     _cachedWadDic.reset();
     _completed = true;
+    if (_caching) {
+        // The game goes on while the disk takes the new cache.
+        while (!_caching->isDone()) co_await engine::NextFrame();
+        if (const auto failure = std::exchange(_caching, nullptr)->Take())
+            PlayerProgress::Services().ReportException(*failure);
+    }
 }
 
 engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::string>* body) {
@@ -141,12 +166,38 @@ engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::
     *body = std::move(answer->body);
 }
 
-void DataDownload::WriteCache(const std::string& container) const {
-    try {
-        engine::ReplaceFile(_cacheFilePath, container);
-    } catch (const std::exception& failure) {
-        PlayerProgress::Services().ReportException(failure.what());
-    }
+std::unique_ptr<DataDownload::Checking> DataDownload::CheckCache() const {
+    auto shipped = engine::FileExists(_cacheFilePath) ? Data::GetShippedText(textTableName) : std::nullopt;
+    return std::make_unique<Checking>([path = _cacheFilePath, shipped = std::move(shipped)] {
+        const auto cached = engine::ReadTextFile(path, engine::Outside::Bundle);
+        return cached ? Check(*cached, shipped) : Checked();
+    });
+}
+
+std::unique_ptr<DataDownload::Checking> DataDownload::Check(std::string container) const {
+    return std::make_unique<Checking>(
+        [shipped = Data::GetShippedText(textTableName), container = std::move(container)]() mutable {
+            Checked checked = Check(container, shipped);
+            if (checked.bundle) checked.container = std::move(container);
+            return checked;
+        });
+}
+
+engine::Routine DataDownload::Await(std::unique_ptr<Checking> checking,
+                                    std::optional<TextWad::Entries>* bundle) {
+    while (!checking->isDone()) co_await engine::NextFrame();
+    Checked checked = checking->Take();
+    for (const std::string& error : checked.errors) engine::LogError("{}", error);
+    *bundle = std::move(checked.bundle);
+    if (checked.container.empty()) co_return;
+    _caching = std::make_unique<Caching>([path = _cacheFilePath, container = std::move(checked.container)] {
+        try {
+            engine::ReplaceFile(path, container);
+            return std::optional<std::string>();
+        } catch (const std::exception& failure) {
+            return std::optional<std::string>(failure.what());
+        }
+    });
 }
 
 std::optional<std::string> DataDownload::GetText(std::string_view name) const {

@@ -4,6 +4,8 @@
 // (a damaged container, a text table that lacks a key of the shipped one, or a number of a table outside the
 // range that the game reads it to: see data/bundle_checks.h) is not used at all: that run
 // uses the shipped files, and the cache stays as it was. A cached bundle that fails them counts as none.
+// Bundles are read, checked and cached on a worker thread, so that a large one holds up no frame; the cached
+// one is checked while the version is asked for.
 //
 // The store's addresses are the settings "data.liveBucketUrl" and "data.testBucketUrl". With no address, the
 // download completes at once and the shipped files are used. The time-outs "data.versionTimeOutSeconds" and
@@ -11,10 +13,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/background.h"
 #include "engine/component.h"
 #include "support/text_wad.h"
 
@@ -63,8 +67,19 @@ private:
     const std::string& BucketUrl(bool isLive) const { return isLive ? liveBucketUrl : testBucketUrl; }
     engine::Routine DownloadSequence(bool isLive);
     engine::Routine Fetch(bool isLive, bool isWad, std::optional<std::string>* body);
-    void WriteCache(const std::string& container) const;
+    // Reads and checks the cached bundle, or checks a downloaded one, on the worker.
+    struct Checked;
+    using Checking = engine::Background<Checked>;
+    // A container that parses and passes the checks that the game's own files would. Any thread.
+    static Checked Check(std::string_view container, const std::optional<std::string>& shippedTexts);
+    std::unique_ptr<Checking> CheckCache() const;
+    std::unique_ptr<Checking> Check(std::string container) const;
+    // Takes the bundle that passed, and starts caching it when it was downloaded.
+    engine::Routine Await(std::unique_ptr<Checking> checking, std::optional<TextWad::Entries>* bundle);
+    // Gives the failure, if any.
+    using Caching = engine::Background<std::optional<std::string>>;
 
+    std::unique_ptr<Caching> _caching;
     std::optional<TextWad::Entries> _cachedWadDic;
     std::optional<TextWad::Entries> _wadDic;
     bool _completed = false;

@@ -19,6 +19,8 @@ struct JsonLimits {
     std::size_t bytes = 4 << 20;
     // Members of objects, counted over the whole document.
     int keys = 50'000;
+    // Elements of arrays, counted the same way: each takes memory as a member does.
+    int elements = 50'000;
     // Copying and writing a value recurse, so depth has to be bounded.
     int depth = 64;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/bounds.h"
+#include "engine/routine.h"
 
 namespace FileHelper {
 
@@ -20,5 +21,8 @@ std::optional<std::string> LoadText(const std::string& path, engine::Outside kin
 // These replace the file atomically. Its folder must exist.
 bool SaveBytes(const std::string& path, std::string_view bytes);
 bool SaveText(const std::string& path, std::string_view text);
+// As SaveBytes, but the file is written on a thread of its own while the frames go on, since the disk may be
+// slow to take a large one. The failure is logged on the frame thread.
+engine::Routine SaveBytesAside(std::string path, std::string bytes, bool* saved = nullptr);
 
 }  // namespace FileHelper

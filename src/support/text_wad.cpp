@@ -1,5 +1,7 @@
 #include "support/text_wad.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "engine/text.h"
@@ -47,23 +49,50 @@ std::uint32_t Reduce(std::uint32_t value, std::uint32_t modulus) {
     return modulus == 0 ? value : value % modulus;
 }
 
+// The sum of the checksum over a text's UTF-16 units, written without a division for each unit, since a
+// bundle may be large: the units go in runs as long as the index's modulus, along which the index's remainder
+// simply counts up, and where the character modulus is above half the largest unit a unit's remainder is one
+// subtraction at most. The runs let the compiler work on several units at once.
+template <typename Unit>
+std::uint32_t PositionalSum(std::span<const Unit> units, std::uint32_t p1, std::uint32_t p2) {
+    const std::size_t run = p2 == 0 ? units.size() : p2;
+    const auto sum = [&](auto reduceUnit) {
+        std::uint32_t total = 0;
+        for (std::size_t start = 0; start < units.size(); start += run) {
+            const std::span<const Unit> part = units.subspan(start, std::min(run, units.size() - start));
+            for (std::uint32_t place = 0; place < part.size(); ++place) {
+                total += (reduceUnit(static_cast<std::uint32_t>(part[place])) + p2) * (place + p1);
+            }
+        }
+        return total;
+    };
+    if (p1 > 0xFFFF / 2) return sum([p1](std::uint32_t unit) { return unit >= p1 ? unit - p1 : unit; });
+    return sum([p1](std::uint32_t unit) { return Reduce(unit, p1); });
+}
+
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::uint32_t Checksum(std::string_view text, std::uint32_t p0, std::uint32_t p1, std::uint32_t p2,
                        std::uint32_t p3) {
+    // Each byte of ASCII text is one unit.
+    if (IsAscii(text)) {
+        const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        return (static_cast<std::uint32_t>(text.size()) * p0 + PositionalSum(bytes, p1, p2)) * p3;
+    }
     const std::u16string units = engine::ToUtf16(text);
-    const auto length = static_cast<std::uint32_t>(units.size());
-    std::uint32_t sum = length * p0;
-    for (std::uint32_t i = 0; i < length; ++i) sum += (Reduce(units[i], p1) + p2) * (Reduce(i, p2) + p1);
-    return sum * p3;
+    return (static_cast<std::uint32_t>(units.size()) * p0 + PositionalSum(std::span(units), p1, p2)) * p3;
 }
 
 std::uint32_t DefaultChecksumFunc(std::string_view text) {
     return Checksum(text, kLengthMultiplier, kCharacterModulus, kIndexModulus, kFinalMultiplier);
 }
 
-std::optional<Entries> ParseWad(std::string_view container, std::string_view separator,
-                                const ChecksumFunc& checksum) try {
+std::optional<Entries> ReadWad(std::string_view container, std::string_view separator,
+                               const ChecksumFunc& checksum) {
     PartReader parts(container, separator);
     Entries entries;
     entries["version"] = parts.Next();
@@ -78,6 +107,11 @@ std::optional<Entries> ParseWad(std::string_view container, std::string_view sep
         }
     }
     return entries;
+}
+
+std::optional<Entries> ParseWad(std::string_view container, std::string_view separator,
+                                const ChecksumFunc& checksum) try {
+    return ReadWad(container, separator, checksum);
 } catch (const std::exception& failure) {
     ExceptionExtensions::Log(failure);
     return std::nullopt;

@@ -26,5 +26,8 @@ std::uint32_t DefaultChecksumFunc(std::string_view text);
 // A malformed container is logged as an error; a wrong checksum is not.
 std::optional<Entries> ParseWad(std::string_view container, std::string_view separator = DefaultSeparator,
                                 const ChecksumFunc& checksum = DefaultChecksumFunc);
+// The same for any thread: a malformed container throws std::runtime_error instead of being logged.
+std::optional<Entries> ReadWad(std::string_view container, std::string_view separator = DefaultSeparator,
+                               const ChecksumFunc& checksum = DefaultChecksumFunc);
 
 }  // namespace TextWad

@@ -167,9 +167,9 @@ TEST(JsonText, RefusesAbsurdDepthButNotBracketsInStrings) {
     EXPECT_NO_THROW(ParseJson("[\"\\\"" + std::string(500, '[') + "\"]"));
 }
 
-// Each document is just within the limits, and the same with one more byte, key or level is refused.
-TEST(JsonText, RefusesTextOverItsLimitsOfSizeKeysAndDepth) {
-    const JsonLimits limits{.bytes = 40, .keys = 3, .depth = 3};
+// Each document is just within the limits, and the same with one more byte, key, element or level is refused.
+TEST(JsonText, RefusesTextOverItsLimitsOfSizeKeysElementsAndDepth) {
+    const JsonLimits limits{.bytes = 40, .keys = 3, .elements = 3, .depth = 3};
     struct Case {
         std::string within, over;
     };
@@ -177,6 +177,7 @@ TEST(JsonText, RefusesTextOverItsLimitsOfSizeKeysAndDepth) {
         {R"({"a": "0123456789012345678901234567890"})", R"({"a": "01234567890123456789012345678901"})"},
         {R"({"a": 1, "b": {"c": "d:e"}})", R"({"a": 1, "b": {"c": 2}, "d": 3})"},
         {R"([{"a": [1]}, "[[["])", R"([{"a": [[1]]}])"},
+        {R"({"a": [[ ], "b,]"], "c": [ 1 ]})", R"({"a": [[ ], "b,]"], "c": [1, 2]})"},
     };
     for (const Case& text : cases) {
         EXPECT_NO_THROW(ParseJson(text.within, limits)) << text.within;

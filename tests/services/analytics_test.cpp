@@ -148,6 +148,33 @@ TEST_F(AnalyticsTest, TheNextStartSeesTheFetchedValuesAsTheyWereActivated) {
     EXPECT_EQ(values(), fetched);
 }
 
+// A start activates the cached values; a fetch then replaces them with its document's, unless that cannot be
+// read.
+TEST_F(AnalyticsTest, AFetchReplacesTheCachedValuesOnlyWithReadableOnes) {
+    const std::string cached = R"({"coins": 1, "word": "many"})";
+    std::string manyElements = "[0";
+    for (int i = 0; i < 50'000; ++i) manyElements += ",0";
+    struct Case {
+        std::string fetched;
+        bool read;
+        std::int64_t coins;
+    };
+    const Case cases[] = {
+        {cached, true, 1},    {R"({"coins": 2})", true, 2},   {"{broken", false, 1},
+        {"[1, 2]", false, 1}, {manyElements + "]", false, 1},
+    };
+    for (const Case& fetch : cases) {
+        SCOPED_TRACE(fetch.fetched.substr(0, 20));
+        engine::ReplaceFile(engine::PersistentFolder() + "/remote_config.cache.json", cached);
+        LaunchAndSettle();
+        EXPECT_EQ(remote().ReadLong("coins"), 1);
+        EXPECT_EQ(Publish(fetch.fetched), fetch.read);
+        EXPECT_EQ(remote().ReadLong("coins"), fetch.coins);
+        EXPECT_EQ(remote().ReadString("word"), fetch.coins == 1 ? "many" : "");
+        Quit();
+    }
+}
+
 TEST_F(AnalyticsTest, AnABTestIsReportedOncePerChange) {
     LaunchAndSettle();
     ASSERT_TRUE(Publish(R"({"ABTestName": "blue"})"));

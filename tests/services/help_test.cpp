@@ -362,6 +362,21 @@ TEST_F(GiftTest, AGiftSurvivesQuittingUntilItIsPaid) {
     EXPECT_THAT(Coins(), ElementsAre(9, 9));
 }
 
+// The saved list is read on the worker: its gifts still come in order, claimed or not.
+TEST_F(GiftTest, TheWaitingGiftsComeInOrderAfterAStart) {
+    engine::prefs::SetString(Support::WaitingGiftsKey,
+                             Json::array({{{"json", R"({"addCoins": 3})"}, {"claimed", false}},
+                                          {{"json", R"({"addCoins": 4})"}, {"claimed", true}}})
+                                 .dump());
+    LaunchOnServer();
+    for (int paid = 0; paid < 2; ++paid) {
+        ASSERT_TRUE(StepUntil([this] { return popupUp; }, 1));
+        PayAndClose();
+    }
+    EXPECT_THAT(Coins(), ElementsAre(3, 4));
+    EXPECT_FALSE(engine::prefs::HasKey(Support::WaitingGiftsKey));
+}
+
 TEST_F(GiftTest, TheLocalConversationCanDeliverTheSampleGift) {
     LaunchAndSettle({{"local", {{"support", {{"giftLink", "brimvast://support/hsxa/welcome"}}}}}});
     OpenConversation();

@@ -180,21 +180,43 @@ TEST_F(CrossPromotionTest, IconsNoLongerShownAreRemovedFromTheCache) {
     EXPECT_EQ(RequestsFor("/cat/icona.png").size(), 2u);
 }
 
-// Texts for a great many languages: one key each, beside some ten in the games.
-TEST_F(CrossPromotionTest, AListOverItsBoundIsRefusedAndOneWithinItShows) {
-    LaunchOnServer();
-    for (const int languages : {30'000, 20'000}) {
+// Each list is within a limit, or over it: texts for a great many languages, one key each beside some ten in
+// the games, or a great many games.
+TEST_F(CrossPromotionTest, AListOverALimitIsRefusedAndOneWithinItShows) {
+    const auto withTexts = [](int languages) {
         Json texts = Json::object();
         for (int i = 0; i < languages; ++i) texts["l" + std::to_string(i)] = Json::object();
-        const Json self = {{"gameId", "zevk"}, {"displayedGameIds", {"a"}}};
-        server.Serve("/cat/moregames.json",
-                     Json{{"games", {Game("a"), self}}, {"localisations", texts}}.dump());
-        EXPECT_EQ(Load(), languages < 30'000) << languages;
+        return Json{{"localisations", texts}};
+    };
+    const auto withGames = [](std::size_t count) {
+        Json games = Json::array();
+        while (games.size() + 2 < count) games.push_back(Json::object());
+        return Json{{"games", games}};
+    };
+    constexpr std::size_t mostGames = more_games::JsonObject::MaxGames;
+    struct Case {
+        Json list;
+        const char* error;
+    };
+    const Case cases[] = {
+        {withTexts(20'000), nullptr},
+        {withTexts(30'000), "over the 262144 bytes that a list of more games"},
+        {withGames(mostGames), nullptr},
+        {withGames(mostGames + 1), "more than 1000 games"},
+    };
+    LaunchOnServer();
+    for (const Case& limit : cases) {
+        SCOPED_TRACE(limit.error ? limit.error : "within");
+        Json list = limit.list;
+        list["games"].push_back(Game("a"));
+        list["games"].push_back({{"gameId", "zevk"}, {"displayedGameIds", {"a"}}});
+        server.Serve("/cat/moregames.json", list.dump());
+        EXPECT_EQ(Load(), !limit.error);
+        EXPECT_THAT(TakeErrors(), ElementsAreArray(limit.error ? std::vector{HasSubstr(limit.error)}
+                                                               : std::vector<decltype(HasSubstr(""))>{}));
         Quit();
         LaunchOnServer();
     }
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(testing::HasSubstr("over the 262144 bytes that a list of more games")));
 }
 
 TEST_F(CrossPromotionTest, AFailedLoadIsReportedAndCanBeTriedAgain) {
@@ -228,6 +250,22 @@ TEST_F(CrossPromotionTest, TheOldStateMovesToTheFileAndCountsNotifications) {
     MoreGames::ResetNotificationCount();
     EXPECT_EQ(FileText(engine::PersistentFolder() + "/moregames.json"),
               R"({"games":{"a":{"iconVersion":1,"icon":"icona.png"}},"revision":3})");
+}
+
+TEST_F(CrossPromotionTest, ADamagedStateIsWrittenAnewAndTheIconsFetchedAgain) {
+    Offer(Json::array({Game("a")}));
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    const std::string stateFile = engine::PersistentFolder() + "/moregames.json";
+    const auto state = FileText(stateFile);
+    Quit();
+
+    engine::ReplaceFile(stateFile, "{broken");
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(RequestsFor("/cat/icona").size(), 2u);
+    EXPECT_EQ(FileText(stateFile), state);
 }
 
 TEST_F(CrossPromotionTest, ATapLaunchesAnInstalledGameOrOpensItsStorePage) {

@@ -116,6 +116,18 @@ TEST_F(PrivacyTest, OnlyANewerDownloadReplacesTheCachedConfiguration) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(PrivacyTest, TheCacheServesOnlyWhenItCanBeReadAndIsNewer) {
+    const std::pair<const char*, const char*> caches[] = {
+        {R"({"version": "1.6"})", "1.6"}, {"<html>", "1.0"}, {R"({"version": "2.0"})", "1.0"}};
+    for (const auto& [cache, version] : caches) {
+        engine::ReplaceFile(CachePath(), cache);
+        LaunchWith(In("NZ"));
+        EXPECT_EQ(flow().ConfigVersion(), version) << cache;
+        Quit();
+    }
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(PrivacyTest, TheDownloadsOutliveTheBootSceneWhileOffline) {
     engine::device::SetInternetReachability(engine::Reachability::NotReachable);
     LaunchAndSettle();

@@ -21,6 +21,20 @@ TEST(Checksum, SumsUtf16UnitsByPosition) {
     EXPECT_EQ(TextWad::Checksum("\U0001F600", 1, 0, 0, 1), 2u + 0xDE00);
 }
 
+// Texts longer than the index's modulus, in ASCII, with a letter beyond it, and with units above the
+// character modulus, as bundles already made were summed.
+TEST(Checksum, TheDefaultSumsOfLongTextsStayAsTheyWere) {
+    std::string units;
+    for (int i = 0; i < 200; ++i) units += "\uFFFF\uFFEF";
+    const std::pair<std::string, std::uint32_t> sums[] = {
+        {std::string(300, 'a'), 1937987288u},
+        {"\u00E9" + std::string(300, 'z'), 2441674157u},
+        {units, 986475128u},
+    };
+    for (const auto& [text, sum] : sums)
+        EXPECT_EQ(TextWad::DefaultChecksumFunc(text), sum) << text.substr(0, 3);
+}
+
 TEST_F(TextWadTest, ReadsCountedEntriesAndIgnoresEmptyPartsAndTheRest) {
     const TextWad::Entries expected = {{"version", "7"}, {"count", "2"}, {"a", "x\ty\n"}, {"b", "z"}};
     EXPECT_EQ(Parse("|7| +2 |a|x\ty\n|4||b|z|1|left over"), expected);

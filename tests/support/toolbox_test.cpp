@@ -3,6 +3,7 @@
 #include "engine/files.h"
 #include "harness/data_folder_override.h"
 #include "harness/engine_test.h"
+#include "support/coroutines.h"
 #include "support/crash_hook.h"
 #include "support/file_helper.h"
 #include "support/json_helper.h"
@@ -40,6 +41,16 @@ TEST_F(ToolboxTest, AMissingFileIsNoErrorButAMissingFolderIs) {
 
     EXPECT_FALSE(FileHelper::SaveText(folder.path() + "/absent/note.txt", "note"));
     EXPECT_EQ(TakeErrors().size(), 1u);
+
+    // The same written on the worker.
+    for (const auto& [file, written] : {std::pair{path, true}, {folder.path() + "/absent/note.txt", false}}) {
+        bool saved = !written;
+        Coroutines::surrogate().StartRoutine(FileHelper::SaveBytesAside(file, "aside", &saved));
+        Step();
+        EXPECT_EQ(saved, written) << file;
+        EXPECT_EQ(TakeErrors().size(), written ? 0u : 1u) << file;
+    }
+    EXPECT_EQ(FileHelper::LoadText(path, engine::Outside::Answer), "aside");
 }
 
 TEST_F(ToolboxTest, ABadIndexIsReportedUnderItsLabel) {

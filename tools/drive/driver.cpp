@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/application.h"
+#include "engine/background.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +22,7 @@ Driver::Driver(const DriveOptions& options) : draws_(options.draws), errorsSeen_
         .launchUrl = options.launchUrl,
         .simulatedClock = options.clock,
     });
+    engine::SetFramesWaitForBackgroundWork(options.framesWaitForBackgroundWork);
     app::StartGame();
 }
 

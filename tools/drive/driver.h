@@ -30,6 +30,9 @@ struct DriveOptions {
     std::string launchUrl;
     engine::DateTime clock{2026, 12, 28, 10};
     bool draws = false;
+    // Frames wait for work on other threads, so that a script replays exactly. A benchmark of real frames
+    // turns this off, from the start of the game on.
+    bool framesWaitForBackgroundWork = true;
 };
 
 class Driver {

@@ -1,11 +1,11 @@
 #include "platform/local/local_remote_config.h"
 
 #include "engine/application.h"
+#include "engine/background.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"
-#include "platform/local/answers.h"
 
 namespace platform {
 namespace {
@@ -13,10 +13,12 @@ namespace {
 constexpr const char* kSourceFile = "/remote_config.json";
 constexpr const char* kCacheFile = "/remote_config.cache.json";
 
+using Document = LocalRemoteConfig::Document;
+using DocumentPointer = LocalRemoteConfig::DocumentPointer;
+
 // The file's text; "{}" when there is none.
-std::string ReadDocument(const char* file) {
-    return engine::ReadTextFile(engine::PersistentFolder() + file, engine::Outside::RemoteConfig)
-        .value_or("{}");
+std::string ReadDocument(const std::string& path) {
+    return engine::ReadTextFile(path, engine::Outside::RemoteConfig).value_or("{}");
 }
 
 RemoteConfig::Values ValuesOf(const std::string& document) {
@@ -32,17 +34,34 @@ RemoteConfig::Values ValuesOf(const std::string& document) {
     return values;
 }
 
+// On the worker. The text that is already active needs no parsing.
+DocumentPointer Parsed(std::string text, const DocumentPointer& active) {
+    if (text == active->text) return active;
+    RemoteConfig::Values values = ValuesOf(text);
+    return std::make_shared<const Document>(Document{.text = std::move(text), .values = std::move(values)});
+}
+
 // The document is cached as it came, since reading it gives the values again, and writing them out anew would
-// cost as much as reading them.
-void CacheDocument(const std::string& document, const RemoteConfig::Values& values) {
-    const std::string path = engine::PersistentFolder() + kCacheFile;
-    if (!values.empty() || engine::FileExists(path)) engine::ReplaceFile(path, document);
+// cost as much as reading them. A cache that holds it already is left alone.
+void CacheDocument(const std::string& path, const Document& document) {
+    if (document.values.empty() && !engine::FileExists(path)) return;
+    if (engine::ReadTextFile(path, engine::Outside::RemoteConfig) != document.text)
+        engine::ReplaceFile(path, document.text);
+}
+
+// Calls `then` on the main thread in the first frame in which the work is done.
+template <typename T>
+void WhenDone(std::shared_ptr<engine::Background<T>> work, std::function<void()> then) {
+    engine::application::Post([work, then] { work->isDone() ? then() : WhenDone(work, then); });
 }
 
 }  // namespace
 
 void LocalRemoteConfig::Run(const char* request, std::function<void()> work, Done done) {
-    const Outcome outcome = OutcomeOf("remoteConfig", request);
+    Answer(OutcomeOf("remoteConfig", request), request, std::move(work), std::move(done));
+}
+
+void LocalRemoteConfig::Answer(Outcome outcome, const char* request, std::function<void()> work, Done done) {
     const auto finish = [=] {
         bool success = outcome == Outcome::Normal;
         try {
@@ -57,6 +76,24 @@ void LocalRemoteConfig::Run(const char* request, std::function<void()> work, Don
                               outcome == Outcome::Silent ? settings.fetchTimeoutInMilliseconds / 1000.f : 0);
 }
 
+void LocalRemoteConfig::RunAside(const char* request, std::function<DocumentPointer()> read,
+                                 std::function<void(DocumentPointer)> use, Done done) {
+    const Outcome outcome = OutcomeOf("remoteConfig", request);
+    if (outcome != Outcome::Normal) return Answer(outcome, request, {}, std::move(done));
+    const auto reading = std::make_shared<engine::Background<DocumentPointer>>(std::move(read));
+    // The worker's answer already comes in a later frame, so it is given at once.
+    WhenDone(reading, [=] {
+        bool success = true;
+        try {
+            use(reading->Take());
+        } catch (const std::exception& failure) {
+            engine::LogWarning("Remote configuration, {}: {}", request, failure.what());
+            success = false;
+        }
+        done(success);
+    });
+}
+
 void LocalRemoteConfig::SetSettings(const Settings& newSettings, Done done) {
     Run(
         "settings", [this, newSettings] { settings = newSettings; }, std::move(done));
@@ -68,14 +105,15 @@ void LocalRemoteConfig::SetDefaults(const Values& newDefaults, Done done) {
 }
 
 void LocalRemoteConfig::Fetch(std::optional<double>, Done done) {
-    Run(
+    const std::string folder = engine::PersistentFolder();
+    RunAside(
         "fetch",
-        [this] {
-            const std::string document = ReadDocument(kSourceFile);
-            Values values = ValuesOf(document);
-            CacheDocument(document, values);
-            fetched = std::move(values);
+        [folder, active = active] {
+            DocumentPointer document = Parsed(ReadDocument(folder + kSourceFile), active);
+            CacheDocument(folder + kCacheFile, *document);
+            return document;
         },
+        [this](DocumentPointer document) { fetched = std::move(document); },
         [this, done](bool success) {
             info = {.fetchTime = engine::Now().Format("yyyy-MM-dd HH:mm:ss"),
                     .lastFetchStatus = success ? "Success" : "Failure",
@@ -85,13 +123,18 @@ void LocalRemoteConfig::Fetch(std::optional<double>, Done done) {
 }
 
 void LocalRemoteConfig::Activate(Done done) {
-    Run(
-        "activate",
-        [this] {
-            active = fetched ? std::move(*fetched) : ValuesOf(ReadDocument(kCacheFile));
-            fetched.reset();
-        },
-        std::move(done));
+    if (fetched) {
+        return Run(
+            "activate",
+            [this] {
+                if (fetched) active = std::exchange(fetched, nullptr);
+            },
+            std::move(done));
+    }
+    const std::string path = engine::PersistentFolder() + kCacheFile;
+    RunAside(
+        "activate", [path, active = active] { return Parsed(ReadDocument(path), active); },
+        [this](DocumentPointer document) { active = std::move(document); }, std::move(done));
 }
 
 void LocalRemoteConfig::FetchAndActivate(Done done) {
@@ -99,14 +142,14 @@ void LocalRemoteConfig::FetchAndActivate(Done done) {
 }
 
 std::optional<std::string> LocalRemoteConfig::Value(const std::string& key) const {
-    for (const Values* values : {&active, &defaults}) {
+    for (const Values* values : {&active->values, &defaults}) {
         if (const auto value = values->find(key); value != values->end()) return value->second;
     }
     return std::nullopt;
 }
 
 RemoteConfig::Values LocalRemoteConfig::AllValues() const {
-    Values values = active;
+    Values values = active->values;
     values.insert(defaults.begin(), defaults.end());
     return values;
 }

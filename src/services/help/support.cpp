@@ -50,6 +50,25 @@ void from_json(const engine::Json& json, GiftedPacks& packs) {
         packs.names.push_back(name.is_null() ? "" : name.get<std::string>());
 }
 
+template <typename T>
+std::optional<T> ReadOrKeep(const std::string& json, std::exception_ptr& failure) {
+    try {
+        return JsonHelper::detail::Read<T, engine::Json>(json);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+        return std::nullopt;
+    }
+}
+
+void Report(const std::exception_ptr& failure, const std::string& json) {
+    if (!failure) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& exception) {
+        JsonHelper::detail::Report(exception, json);
+    }
+}
+
 // A gift's text is valid JSON, which saving escapes to at most twice its length: the whole list stays within
 // what a saved document may hold.
 constexpr std::size_t kSavedGiftOverhead = 64;
@@ -58,25 +77,57 @@ static_assert(Support::MaxWaiting * (2 * engine::BoundOf(engine::Outside::Gift).
 
 }  // namespace
 
+// Any thread.
+Support::Reading Support::Read(const std::string& json) {
+    Reading reading;
+    if (const auto amounts = ReadOrKeep<Modifications>(json, reading.amountsFailure)) {
+        reading.gift = PCHSGift{.addCoins = amounts->addCoins,
+                                .addTokens = amounts->addTokens,
+                                .disableAds = amounts->disableAds};
+        reading.recordId = amounts->RecordID;
+    }
+    if (const auto packs = ReadOrKeep<GiftedPacks>(json, reading.packsFailure)) reading.packs = packs->names;
+    return reading;
+}
+
 void Support::OnCreate() {
     Module::OnCreate();
     if (!engine::prefs::HasKey(WaitingGiftsKey)) return;
-    try {
-        for (const engine::Json& gift : engine::ParseJson(engine::prefs::GetString(WaitingGiftsKey))) {
-            waiting.push_back({gift.at("json").get<std::string>(), gift.at("claimed").get<bool>()});
-        }
-    } catch (const std::exception& failure) {
-        engine::LogWarning("The waiting gifts cannot be read, and are kept as they are: {}", failure.what());
-        waiting.clear();
-        unreadable = true;
-    }
+    loading =
+        std::make_unique<engine::Background<WaitingList>>([text = engine::prefs::GetString(WaitingGiftsKey)] {
+            WaitingList list;
+            try {
+                for (const engine::Json& gift : engine::ParseJson(text)) {
+                    std::string json = gift.at("json").get<std::string>();
+                    const bool claimed = gift.at("claimed").get<bool>();
+                    auto read = std::make_shared<const Reading>(Read(json));
+                    list.gifts.push_back(
+                        {.json = std::move(json), .claimed = claimed, .read = std::move(read)});
+                }
+            } catch (const std::exception& failure) {
+                list.gifts.clear();
+                list.failure = failure.what();
+            }
+            return list;
+        });
 }
 
-bool Support::HasRoomForGift() const {
+void Support::FinishLoading() {
+    if (!loading) return;
+    WaitingList list = std::exchange(loading, nullptr)->Take();
+    waiting = std::move(list.gifts);
+    if (!list.failure) return;
+    engine::LogWarning("The waiting gifts cannot be read, and are kept as they are: {}", *list.failure);
+    unreadable = true;
+}
+
+bool Support::HasRoomForGift() {
+    FinishLoading();
     return !unreadable && waiting.size() < MaxWaiting;
 }
 
-void Support::SaveWaitingGifts() const {
+void Support::SaveWaitingGifts() {
+    FinishLoading();
     if (unreadable) return;
     engine::Json list;
     for (const WaitingGift& gift : waiting) list.push_back({{"json", gift.json}, {"claimed", gift.claimed}});
@@ -106,33 +157,33 @@ void Support::HS_OnClickedJsonAttachmentEvent(const std::string& json, int click
                            waiting.size());
         return;
     }
-    waiting.push_back({.json = json});
+    waiting.push_back({.json = json, .read = std::make_shared<const Reading>(Read(json))});
     SaveWaitingGifts();
 }
 
 void Support::Update() {
-    if (waiting.empty() || !listener.showGift || !listener.isShowingGift) return;
+    if (loading && loading->isDone()) FinishLoading();
+    if (loading || waiting.empty() || !listener.showGift || !listener.isShowingGift) return;
     const bool inSupportScreens = HSX::Instance && HSX::Instance->IsSessionActive;
     if (!inSupportScreens && !listener.isShowingGift()) OfferFirstGift();
 }
 
 void Support::OfferFirstGift() {
     WaitingGift& gift = waiting.front();
-    const auto amounts = JsonHelper::DeserializeJson<Modifications>(gift.json);
-    if (!amounts) return RemoveFirstGift();
+    const Reading& reading = *gift.read;
+    Report(reading.amountsFailure, gift.json);
+    if (!reading.gift) return RemoveFirstGift();
     if (!gift.claimed) {
-        if (!amounts->RecordID.empty() && PlayerProgress::CheckGiftID(amounts->RecordID))
+        if (!reading.recordId.empty() && PlayerProgress::CheckGiftID(reading.recordId))
             return RemoveFirstGift();
         gift.claimed = true;
         SaveWaitingGifts();
     }
+    Report(reading.packsFailure, gift.json);
     offered = true;
-    listener.showGift({
-        .addCoins = amounts->addCoins,
-        .addTokens = amounts->addTokens,
-        .disableAds = amounts->disableAds,
-        .completePacks = JsonHelper::DeserializeJson<GiftedPacks>(gift.json).value_or(GiftedPacks()).names,
-    });
+    PCHSGift shown = *reading.gift;
+    shown.completePacks = reading.packs;
+    listener.showGift(shown);
 }
 
 void Support::GiftPaid() {

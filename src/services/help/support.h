@@ -1,14 +1,19 @@
 // Gifts from support staff. They wait, in order and across restarts, until the support screens have closed,
 // and go to the popups one at a time. A gift with a "RecordID" is given once for each player. A gift once
 // taken is never dropped: at most MaxWaiting wait, each within the bound of a gift file, so that the saved
-// list can always be read back, and while it cannot be no gift is taken.
+// list can always be read back, and while it cannot be no gift is taken. The saved list is read on a worker
+// thread while the frames go on; gifts are offered once it has been read.
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/background.h"
 #include "engine/subscriptions.h"
 #include "services/module.h"
 
@@ -41,7 +46,7 @@ public:
     static void GiftPaid();
 
     // Whether another gift can be taken now.
-    bool HasRoomForGift() const;
+    bool HasRoomForGift();
     // Adds a gift, given as JSON, to those waiting. Only the first click on an attachment counts. A gift that
     // finds no room is refused with a warning.
     void HS_OnClickedJsonAttachmentEvent(const std::string& json, int clickCount);
@@ -52,17 +57,37 @@ protected:
     void Update() override;
 
 private:
+    // What a gift's text says, or why it cannot be read.
+    struct Reading {
+        // With the packs still empty; none when the amounts cannot be read.
+        std::optional<PCHSGift> gift;
+        std::string recordId;
+        std::vector<std::string> packs;
+        // Reported when the gift is offered, as the popups' own readings are.
+        std::exception_ptr amountsFailure;
+        std::exception_ptr packsFailure;
+    };
     struct WaitingGift {
         std::string json;
         // Its record id has been entered in the player's progress, and must not be tested again.
         bool claimed = false;
+        std::shared_ptr<const Reading> read;
+    };
+    struct WaitingList {
+        std::vector<WaitingGift> gifts;
+        // Why the list could not be read.
+        std::optional<std::string> failure;
     };
 
+    static Reading Read(const std::string& json);
     engine::Routine SubscribeNextFrame();
+    // Takes the list that the worker read, waiting for it if need be.
+    void FinishLoading();
     void OfferFirstGift();
     void RemoveFirstGift();
-    void SaveWaitingGifts() const;
+    void SaveWaitingGifts();
 
+    std::unique_ptr<engine::Background<WaitingList>> loading;
     std::vector<WaitingGift> waiting;
     // The saved list could not be read, so it is kept as it is and nothing is saved over it.
     bool unreadable = false;

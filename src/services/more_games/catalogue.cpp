@@ -1,6 +1,9 @@
 #include "services/more_games/catalogue.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/json.h"
 #include "engine/text.h"
@@ -39,6 +42,9 @@ void from_json(const Json& json, Game& game) {
 }
 
 void from_json(const Json& json, JsonObject& catalogue) {
+    if (const auto games = json.find("games"); games != json.end() && games->size() > JsonObject::MaxGames) {
+        throw std::length_error(fmt::format("The list has more than {} games", JsonObject::MaxGames));
+    }
     ReadMember(json, "localisations", catalogue.localisations);
     ReadMember(json, "games", catalogue.games);
 }

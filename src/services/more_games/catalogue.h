@@ -1,6 +1,7 @@
 // The cross-promotion catalogue, and the small state file that remembers which icons are cached.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,7 +46,11 @@ struct Game {
 };
 
 struct JsonObject {
+    // Many times the maker's catalogue, and few enough that a list of empty games costs little memory.
+    static constexpr std::size_t MaxGames = 1000;
+
     Localisations localisations;
+    // A list of more games is refused.
     std::vector<Game> games;
 };
 

@@ -60,7 +60,6 @@ public:
     static void ResetNotificationCount();
 
     Game* GetGame(const std::string& gameId);
-    std::optional<more_games::PersistentData> LoadPersistentData();
     bool SavePersistentData();
     static bool IsInstalled(const Game& game);
 
@@ -85,6 +84,8 @@ private:
     static engine::Routine OpenStore(std::string storeUrl, std::string trackingUrl);
 
     engine::Routine Initialise();
+    // Reads the state file on the worker.
+    engine::Routine LoadPersistentData();
     bool ChooseGames(more_games::JsonObject catalogue);
     engine::Routine LoadIcon(Game* game);
     void ForgetUnshownIcons();

@@ -74,15 +74,10 @@ void MoreGames::Start() {
     language = services::LanguageKey(config->language);
     bucket = services::CatalogueEndpoint(config->live);
     jsonPath = engine::PersistentFolder() + "/" + kCatalogueFile;
-    if (auto stored = LoadPersistentData()) {
-        persistentData = std::move(*stored);
-    } else {
-        SavePersistentData();
-    }
     StartRoutine(Initialise());
 }
 
-std::optional<more_games::PersistentData> MoreGames::LoadPersistentData() {
+engine::Routine MoreGames::LoadPersistentData() {
     Body text;
     if (engine::prefs::HasKey(PlayerPrefsKey)) {
         text = engine::prefs::GetString(PlayerPrefsKey);
@@ -91,7 +86,16 @@ std::optional<more_games::PersistentData> MoreGames::LoadPersistentData() {
     } else {
         text = FileHelper::LoadText(jsonPath, engine::Outside::MoreGamesState);
     }
-    return text ? JsonHelper::DeserializeJson<more_games::PersistentData>(*text) : std::nullopt;
+    std::optional<more_games::PersistentData> stored;
+    if (text) {
+        engine::Routine reading = JsonHelper::DeserializeJsonAside(std::move(*text), &stored);
+        co_await std::move(reading);
+    }
+    if (stored) {
+        persistentData = std::move(*stored);
+    } else {
+        SavePersistentData();
+    }
 }
 
 bool MoreGames::SavePersistentData() {
@@ -100,6 +104,8 @@ bool MoreGames::SavePersistentData() {
 }
 
 engine::Routine MoreGames::Initialise() {
+    engine::Routine loading = LoadPersistentData();
+    co_await std::move(loading);
     Body text;
     engine::Routine download = DownloadHelper::DownloadText(bucket + kCatalogueFile + services::CacheBuster(),
                                                             engine::Outside::MoreGamesList, Into(text));
@@ -122,7 +128,10 @@ engine::Routine MoreGames::Initialise() {
     std::ranges::stable_partition(displayedGames, &Game::isCurrentLanguageSupported);
     page->Build(jsonObject.localisations, language, *config);
     ForgetUnshownIcons();
-    SavePersistentData();
+    if (const auto state = JsonHelper::SerializeObject(persistentData)) {
+        engine::Routine saving = FileHelper::SaveBytesAside(jsonPath, *state);
+        co_await std::move(saving);
+    }
     isLoading = false;
     isLoaded = true;
     onLoadSucceeded.Raise();

@@ -22,8 +22,12 @@ bool IsOffline() {
     return engine::device::InternetReachability() == engine::Reachability::NotReachable;
 }
 
-std::optional<ConfigObject> Parse(const std::optional<std::string>& text) {
-    return text ? JsonHelper::DeserializeJson<ConfigObject>(*text) : std::nullopt;
+// On the worker, since the cache came from outside and may be large.
+engine::Routine ParseAside(std::optional<std::string> text, std::optional<ConfigObject>* config) {
+    config->reset();
+    if (!text) co_return;
+    engine::Routine reading = JsonHelper::DeserializeJsonAside(std::move(*text), config);
+    co_await std::move(reading);
 }
 
 // Without a configuration in use there is no major version to keep to, so nothing replaces it.
@@ -46,10 +50,19 @@ void PrivacyFlow::RuntimeInitializeOnLoad() {
 }
 
 engine::Routine PrivacyFlow::GetConfigJson() {
-    configObject = shippedConfig = Parse(FileHelper::LoadText(
-        engine::DataFolder() + "/local/consent" + kConfigFile, engine::Outside::Consent));
+    configObject = shippedConfig = std::nullopt;
+    std::optional<ConfigObject> shipped;
+    engine::Routine readingShipped = ParseAside(
+        FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile, engine::Outside::Consent),
+        &shipped);
+    co_await std::move(readingShipped);
+    configObject = shippedConfig = std::move(shipped);
     if (!shippedConfig) engine::LogWarning("The shipped consent configuration cannot be read");
-    UseIfNewer(Parse(FileHelper::LoadText(CachePath(), engine::Outside::Consent)));
+    std::optional<ConfigObject> cached;
+    engine::Routine readingCache =
+        ParseAside(FileHelper::LoadText(CachePath(), engine::Outside::Consent), &cached);
+    co_await std::move(readingCache);
+    UseIfNewer(std::move(cached));
 
     while (IsOffline()) co_await engine::NextFrame();
     const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster(),
@@ -60,7 +73,11 @@ engine::Routine PrivacyFlow::GetConfigJson() {
         engine::Routine reading =
             JsonHelper::DeserializeJsonAside(WebRequestExtensions::GetText(request), &candidate);
         co_await std::move(reading);
-        if (UseIfNewer(std::move(candidate))) FileHelper::SaveBytes(CachePath(), request.body());
+        if (UseIfNewer(std::move(candidate))) {
+            refresh = true;
+            engine::Routine saving = FileHelper::SaveBytesAside(CachePath(), request.body());
+            co_await std::move(saving);
+        }
     }
     refresh = true;
 }
