@@ -65,6 +65,14 @@ await_pixel() {
 echo '{"boot": {"devSkipDownload": 3}}' >"$scratch/bad.json"
 HOME='' XDG_DATA_HOME='' expect_refusal "HOME is empty or not set: name a folder for the saved game with --data-dir"
 echo '{"data": {"versionTimeOutSeconds": 0}}' >"$scratch/forever.json"
+# With no desktop to show it, the game would run where no one can see it, however the driver is left unset.
+for driver in unset empty; do
+    (
+        unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+        [[ $driver == unset ]] || export SDL_VIDEODRIVER=''
+        XDG_RUNTIME_DIR=$scratch expect_refusal "no X11 or Wayland desktop was found" --data-dir "$scratch/nowhere"
+    )
+done
 start_display
 launch_game "$scratch/save"
 expect_refusal_in_window "another copy" --data-dir "$scratch/save"

@@ -169,8 +169,10 @@ void ReplaceFile(const std::string& path, std::string_view content) {
 }
 
 bool AppendLine(const std::string& path, std::string_view line) {
-    // A FIFO would take lines only until its buffer filled, and then hold the write for ever.
-    const FileDescriptor file(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644));
+    // A FIFO would take lines only until its buffer filled, and then hold the write for ever; a link would
+    // carry them to a file outside the folder.
+    const FileDescriptor file(
+        open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644));
     struct stat status {};
     if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     char last = '\n';

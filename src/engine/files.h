@@ -53,10 +53,10 @@ void SkipByteOrderMark(std::string& text);
 // Replaces the file atomically: a crash leaves the old or the new content. Throws std::system_error.
 void ReplaceFile(const std::string& path, std::string_view content);
 
-// Adds one line, ended by '\n', to a regular file of lines, creating it if need be. The line goes in whole or
-// not at all: when it cannot all be written, as on a full disk, the file is cut back to its old length and
-// the answer is false. A last line that an earlier crash left without its ending is ended first, so that the
-// new line is not joined to it.
+// Adds one line, ended by '\n', to a regular file of lines (never through a link), creating it if need be.
+// The line goes in whole or not at all: when it cannot all be written, as on a full disk, the file is cut
+// back to its old length and the answer is false. A last line that an earlier crash left without its ending
+// is ended first, so that the new line is not joined to it.
 bool AppendLine(const std::string& path, std::string_view line);
 
 }  // namespace engine

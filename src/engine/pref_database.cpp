@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,9 +75,19 @@ int LastFileError(sqlite3* database) {
     return error;
 }
 
+// SQLite opens a rollback journal left beside the file for reading before anything else, and opening a FIFO
+// for reading waits for a writer that may never come.
+void RequireJournalIsAFile(const std::string& journal) {
+    struct stat facts {};
+    if (lstat(journal.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
+        throw DatabaseError("its journal " + journal + " is not a regular file", DatabaseError::Kind::Failed);
+    }
+}
+
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path) {
+    RequireJournalIsAFile(path + "-journal");
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     database_ = {opened, sqlite3_close_v2};

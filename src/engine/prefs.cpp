@@ -89,7 +89,9 @@ void Change(std::string_view key, PrefValue value) {
 }
 
 void Lock(const std::string& folder) {
-    store.lock = FileDescriptor(open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    // Through a link, the lock would be made, or held, outside the folder.
+    store.lock =
+        FileDescriptor(open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (!store.lock) throw std::system_error(errno, std::generic_category(), "cannot write to " + folder);
     if (flock(store.lock.get(), LOCK_EX | LOCK_NB) != 0) {
         throw std::runtime_error("another copy of the game is already using " + folder);

@@ -19,6 +19,11 @@ Window* visibleWindow = nullptr;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && value[0] != '\0';
+}
+
 // The graphics driver stays loaded until the process ends: unloading it only loses track of its memory.
 void StartVideo(bool visible) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
@@ -29,8 +34,9 @@ void StartVideo(bool visible) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
-    // SDL falls back to drawing offscreen, which would leave the player with a game that never appears.
-    if (visible && !SDL_getenv("SDL_VIDEODRIVER") &&
+    // SDL falls back to drawing offscreen, which would leave the player with a game that never appears. SDL
+    // takes an empty driver as none.
+    if (visible && !IsSet("SDL_VIDEODRIVER") &&
         std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         throw std::runtime_error("cannot open the display: no X11 or Wayland desktop was found");
     }
@@ -62,11 +68,6 @@ void QueueKey(SDL_Keycode code) {
 std::string GraphicsText(GLenum name) {
     const GLubyte* text = glGetString(name);
     return text ? reinterpret_cast<const char*>(text) : "";
-}
-
-bool IsSet(const char* variable) {
-    const char* value = SDL_getenv(variable);
-    return value && value[0] != '\0';
 }
 
 }  // namespace

@@ -152,4 +152,20 @@ TEST_F(Files, LinesAreAddedOnlyToARegularFile) {
     EXPECT_EQ(Read(Outside::Record).content, "new");
 }
 
+// A record in the data folder that is a link would carry the lines to a file anywhere, or make one there.
+TEST_F(Files, LinesAreNeverAddedThroughALink) {
+    const engine::TempFolder outside;
+    const std::string target = outside.path() + "/target";
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "a link to a file" : "a link to no file");
+        if (targetExists) engine::ReplaceFile(target, "kept\n");
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(target, path);
+        EXPECT_FALSE(engine::AppendLine(path, "record"));
+        EXPECT_EQ(engine::ReadBounded(target, Outside::Record).content,
+                  targetExists ? std::optional<std::string>("kept\n") : std::nullopt);
+        std::filesystem::remove(target);
+    }
+}
+
 }  // namespace

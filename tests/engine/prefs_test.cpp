@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,12 +74,16 @@ void BecomeAnOrdinaryUser(const std::string& folder, const std::string& leftToRo
         throw kCannotDropRoot;
 }
 
-// What opening the store of a folder says, from a child process that is not root.
+// Longer than any opening takes, so that one that waits for ever fails the test instead of holding it.
+constexpr unsigned kOpeningSeconds = 20;
+
+// What opening the store of a folder says, from a child process that is not root; empty when the child died.
 std::string WhatOpeningSays(const std::string& folder, const std::string& leftToRoot = {}) {
     int ends[2] = {};
     if (pipe(ends) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
+        alarm(kOpeningSeconds);
         std::string said = "opened";
         try {
             BecomeAnOrdinaryUser(folder, leftToRoot);
@@ -269,6 +274,47 @@ TEST(PrefStore, OnlyADamagedStoreIsSetAside) {
             EXPECT_TRUE(FileText(path) == before) << "the refused file was changed";
         }
     }
+}
+
+// A killed session of an older kind of store may leave a rollback journal, which SQLite reads at once.
+TEST(PrefStore, AJournalThatIsNoFileIsRefusedWithoutWaitingOnIt) {
+    const struct {
+        std::string name;
+        std::function<void(const std::string& journal)> plant;
+    } cases[] = {
+        {"a FIFO that nothing writes",
+         [](const std::string& journal) { ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0); }},
+        {"a directory", [](const std::string& journal) { std::filesystem::create_directory(journal); }},
+        {"a link to a device",
+         [](const std::string& journal) { std::filesystem::create_symlink("/dev/zero", journal); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const std::string path = folder.path() + "/preferences.sqlite";
+        prefs::Open(folder.path());
+        prefs::SetInt("kept", 1);
+        prefs::Close();
+        plant(path + "-journal");
+
+        const std::string said = WhatOpeningSays(folder.path());
+        if (said == kCannotDropRoot) GTEST_SKIP() << "root here cannot become another user";
+        EXPECT_EQ(said,
+                  fmt::format("cannot open the saved game {} (its journal {}-journal is not a regular file)",
+                              path, path));
+        EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-1"));
+    }
+}
+
+TEST(PrefStore, ALockThatIsALinkIsRefusedAndNothingIsMadeWhereItLeads) {
+    const TempFolder folder, outside;
+    const std::string target = outside.path() + "/made";
+    std::filesystem::create_symlink(target, folder.path() + "/lock");
+    EXPECT_THAT(
+        [&] { prefs::Open(folder.path()); },
+        testing::ThrowsMessage<std::system_error>(testing::StartsWith("cannot write to " + folder.path())));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    prefs::Close();
 }
 
 TEST(PrefStore, AStoreLockedByAnotherProgramIsRefusedAndLeftInPlace) {

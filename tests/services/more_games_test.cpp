@@ -151,6 +151,35 @@ TEST_F(CrossPromotionTest, TheIconCacheKeepsToItsBound) {
     EXPECT_GT(kept, bound - icon.size());
 }
 
+// A list that names new icons at every launch would otherwise fill the disk, a cache's bound at a time.
+TEST_F(CrossPromotionTest, IconsNoLongerShownAreRemovedFromTheCache) {
+    const auto kept = [] {
+        Texts icons;
+        for (const auto& file : std::filesystem::directory_iterator(engine::PersistentFolder())) {
+            if (file.path().filename().string().starts_with("icon")) icons.push_back(file.path().filename());
+        }
+        std::ranges::sort(icons);
+        return icons;
+    };
+    Offer({Game("a"), Game("b"), Game("c")});
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    Quit();
+
+    Offer({Game("a"), Game("b", Json{{"icon", "iconbnew.png"}, {"iconVersion", 2}}), Game("d")});
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(kept(), ElementsAre("icona.png", "iconbnew.png", "icond.png"));
+    Quit();
+
+    // An icon shared by two games stays while either is shown.
+    Offer(Json::array({Game("e", {{"icon", "icona.png"}})}));
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(kept(), ElementsAre("icona.png"));
+    EXPECT_EQ(RequestsFor("/cat/icona.png").size(), 2u);
+}
+
 // Each list is within a limit, or over it: texts for a great many languages, one key each beside some ten in
 // the games, or a great many games.
 TEST_F(CrossPromotionTest, AListOverALimitIsRefusedAndOneWithinItShows) {
@@ -220,7 +249,7 @@ TEST_F(CrossPromotionTest, TheOldStateMovesToTheFileAndCountsNotifications) {
     EXPECT_EQ(MoreGames::GetNotificationCount(), 2);
     MoreGames::ResetNotificationCount();
     EXPECT_EQ(FileText(engine::PersistentFolder() + "/moregames.json"),
-              R"({"games":{"a":{"iconVersion":1}},"revision":3})");
+              R"({"games":{"a":{"iconVersion":1,"icon":"icona.png"}},"revision":3})");
 }
 
 TEST_F(CrossPromotionTest, ADamagedStateIsWrittenAnewAndTheIconsFetchedAgain) {

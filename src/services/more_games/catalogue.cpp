@@ -51,6 +51,7 @@ void from_json(const Json& json, JsonObject& catalogue) {
 
 void from_json(const Json& json, GameData& data) {
     ReadMember(json, "iconVersion", data.iconVersion);
+    ReadMember(json, "icon", data.icon);
 }
 
 void from_json(const Json& json, PersistentData& data) {
@@ -60,7 +61,10 @@ void from_json(const Json& json, PersistentData& data) {
 
 void to_json(engine::OrderedJson& json, const PersistentData& data) {
     json = {{"games", engine::OrderedJson::object()}, {"revision", data.revision}};
-    for (const auto& [gameId, game] : data.games) json["games"][gameId]["iconVersion"] = game.iconVersion;
+    for (const auto& [gameId, game] : data.games) {
+        json["games"][gameId]["iconVersion"] = game.iconVersion;
+        if (!game.icon.empty()) json["games"][gameId]["icon"] = game.icon;
+    }
 }
 
 std::string TextOf(const Localisations& localisations, const std::string& language, TextSlot slot) {

@@ -57,6 +57,8 @@ struct JsonObject {
 struct GameData {
     // Of the cached icon; 0 when it was never fetched.
     int iconVersion = 0;
+    // The cached icon's file name; empty in a state written before names were kept.
+    std::string icon;
 };
 
 struct PersistentData {

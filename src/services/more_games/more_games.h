@@ -88,6 +88,7 @@ private:
     engine::Routine LoadPersistentData();
     bool ChooseGames(more_games::JsonObject catalogue);
     engine::Routine LoadIcon(Game* game);
+    void ForgetUnshownIcons();
     void Fail();
     void Open(const Game& game);
 
@@ -104,5 +105,7 @@ private:
     std::string jsonPath;
     // What the icons of this page keep in the data folder, which stays within the icon cache's bound.
     std::size_t iconCacheBytes = 0;
+    // Icons that were kept before for a game that now has another, to be removed unless still shown.
+    std::vector<std::string> retiredIcons;
     bool failed = false;
 };

@@ -2,6 +2,8 @@
 #include "services/more_games/more_games.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -125,6 +127,7 @@ engine::Routine MoreGames::Initialise() {
 
     std::ranges::stable_partition(displayedGames, &Game::isCurrentLanguageSupported);
     page->Build(jsonObject.localisations, language, *config);
+    ForgetUnshownIcons();
     if (const auto state = JsonHelper::SerializeObject(persistentData)) {
         engine::Routine saving = FileHelper::SaveBytesAside(jsonPath, *state);
         co_await std::move(saving);
@@ -152,10 +155,14 @@ engine::Routine MoreGames::LoadIcon(Game* game) {
         co_return;
     }
     const std::string cachePath = engine::PersistentFolder() + "/" + game->icon;
-    if (persistentData.games[game->gameId].iconVersion == game->iconVersion) {
+    more_games::GameData& kept = persistentData.games[game->gameId];
+    if (kept.iconVersion == game->iconVersion && (kept.icon.empty() || kept.icon == game->icon)) {
         const Body cached = FileHelper::LoadBytes(cachePath, engine::Outside::MoreGamesIcon);
         game->iconTexture = DecodeIcon(game->icon, cached);
-        if (game->iconTexture) iconCacheBytes += cached->size();
+        if (game->iconTexture) {
+            iconCacheBytes += cached->size();
+            kept.icon = game->icon;
+        }
         co_await engine::NextFrame();
     }
     if (game->iconTexture) co_return;
@@ -176,11 +183,36 @@ engine::Routine MoreGames::LoadIcon(Game* game) {
     const bool fits = iconCacheBytes + bytes->size() <= engine::BoundOf(engine::Outside::IconCache).bytes;
     if (fits && FileHelper::SaveBytes(cachePath, *bytes)) {
         iconCacheBytes += bytes->size();
-        persistentData.games[game->gameId].iconVersion = game->iconVersion;
+        more_games::GameData& saved = persistentData.games[game->gameId];
+        if (saved.icon != game->icon) retiredIcons.push_back(std::exchange(saved.icon, game->icon));
+        saved.iconVersion = game->iconVersion;
     }
     co_await engine::NextFrame();
     game->iconTexture = DecodeIcon(game->icon, bytes);
     co_await engine::NextFrame();
+}
+
+// Only the icons of the games on the page stay cached, so that the cache is no larger than one page's.
+// An icon that some game still shows stays, whichever game kept it.
+void MoreGames::ForgetUnshownIcons() {
+    std::set<std::string> shownIds, shownIcons;
+    for (const Game* game : displayedGames) {
+        shownIds.insert(game->gameId);
+        shownIcons.insert(game->icon);
+    }
+    for (auto entry = persistentData.games.begin(); entry != persistentData.games.end();) {
+        if (shownIds.contains(entry->first)) {
+            ++entry;
+            continue;
+        }
+        retiredIcons.push_back(entry->second.icon);
+        entry = persistentData.games.erase(entry);
+    }
+    for (const std::string& icon : std::exchange(retiredIcons, {})) {
+        if (icon.empty() || shownIcons.contains(icon) || !more_games::IsIconFileName(icon)) continue;
+        std::error_code ignored;
+        std::filesystem::remove(engine::PersistentFolder() + "/" + icon, ignored);
+    }
 }
 
 void MoreGames::Fail() {
