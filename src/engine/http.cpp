@@ -30,6 +30,9 @@ using Result = WebRequest::Result;
 
 // Limits below a second would fail on any ordinary network, and curl counts a stall in whole seconds.
 constexpr float kShortestLimitSeconds = 1;
+// A limit longer than a day is no limit that anyone means, and a much larger one would not fit a long of
+// milliseconds.
+constexpr float kLongestLimitSeconds = 24 * 60 * 60;
 constexpr float kConnectSecondsFallback = 15;
 constexpr float kStallSecondsFallback = 30;
 
@@ -69,8 +72,15 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
     return count;
 }
 
+// Seconds as curl's milliseconds, held to a day; zero, a negative number or NaN mean no limit.
+long Milliseconds(float seconds) {
+    if (!(seconds > 0)) return 0;
+    return static_cast<long>(std::min(seconds, kLongestLimitSeconds) * 1000);
+}
+
 long LimitMilliseconds(const char* setting, float fallback) {
-    return static_cast<long>(std::max(settings::Float(setting, fallback), kShortestLimitSeconds) * 1000);
+    const float seconds = settings::Float(setting, fallback);
+    return Milliseconds(seconds >= kShortestLimitSeconds ? seconds : kShortestLimitSeconds);
 }
 
 void Finish(Transfer& transfer, Result result, std::string error = {});
@@ -84,7 +94,7 @@ void Send(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.options.timeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(transfer.options.timeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      LimitMilliseconds("network.connectTimeOutSeconds", kConnectSecondsFallback));
     // A transfer that moves less than a byte a second for the whole stall limit has stalled.

@@ -81,6 +81,17 @@ TEST_F(Http, EveryRequestEndsWhenItsServerStalls) {
     EXPECT_THAT(stalled.error(), testing::HasSubstr("Timeout"));
 }
 
+// A limit too long to mean anything is held to a day, not converted past what curl can take.
+TEST_F(Http, AnEndlessLimitIsHeldToADay) {
+    settings::Override(R"({"network": {"stallTimeOutSeconds": 1e30, "connectTimeOutSeconds": 1e30}})");
+    server.Serve("/file", "answer");
+    WebOptions options;
+    options.timeoutSeconds = 1e30f;
+    const WebRequest request(server.Url("/file"), options);
+    EXPECT_EQ(Await(request), Result::Success);
+    EXPECT_EQ(request.body(), "answer");
+}
+
 // Requests go through the proxy that the environment names, except to the hosts that no_proxy names.
 TEST_F(Http, TheUsersProxySettingsAreFollowed) {
     const std::string host = "http://brimvast.invalid/page";
