@@ -46,6 +46,9 @@ struct DataDownload::Checked {
     // When it passed the checks.
     std::optional<TextWad::Entries> bundle;
     std::vector<std::string> errors;
+    // The cache of the data folder, which anything outside the game may have damaged: its refusal is a
+    // warning, where a downloaded bundle's is an error.
+    std::string cacheFile;
     // A downloaded container that passed, for the cache.
     std::string container;
 };
@@ -168,9 +171,11 @@ engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::
 
 std::unique_ptr<DataDownload::Checking> DataDownload::CheckCache() const {
     auto shipped = engine::FileExists(_cacheFilePath) ? Data::GetShippedText(textTableName) : std::nullopt;
-    return std::make_unique<Checking>([path = _cacheFilePath, shipped = std::move(shipped)] {
+    return std::make_unique<Checking>([path = _cacheFilePath, name = _wadName, shipped = std::move(shipped)] {
         const auto cached = engine::ReadTextFile(path, engine::Outside::Bundle);
-        return cached ? Check(*cached, shipped) : Checked();
+        Checked checked = cached ? Check(*cached, shipped) : Checked();
+        checked.cacheFile = name;
+        return checked;
     });
 }
 
@@ -187,7 +192,13 @@ engine::Routine DataDownload::Await(std::unique_ptr<Checking> checking,
                                     std::optional<TextWad::Entries>* bundle) {
     while (!checking->isDone()) co_await engine::NextFrame();
     Checked checked = checking->Take();
-    for (const std::string& error : checked.errors) engine::LogError("{}", error);
+    for (const std::string& error : checked.errors) {
+        if (checked.cacheFile.empty()) {
+            engine::LogError("{}", error);
+        } else {
+            engine::LogWarning("The cached {} is not used: {}", checked.cacheFile, error);
+        }
+    }
     *bundle = std::move(checked.bundle);
     if (checked.container.empty()) co_return;
     _caching = std::make_unique<Caching>([path = _cacheFilePath, container = std::move(checked.container)] {

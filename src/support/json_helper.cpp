@@ -1,5 +1,6 @@
 #include "support/json_helper.h"
 
+#include "engine/log.h"
 #include "support/crash_hook.h"
 #include "support/exception_extensions.h"
 
@@ -7,6 +8,10 @@ void JsonHelper::detail::Report(const std::exception& failure, std::optional<std
     ExceptionExtensions::Log(failure);
     if (text && crashHook.LogMessage) crashHook.LogMessage(*text);
     if (crashHook.ReportException) crashHook.ReportException(failure);
+}
+
+void JsonHelper::detail::ReportCache(const std::exception& failure, std::string_view file) {
+    engine::LogWarning("The cached {} cannot be read, so it is not used: {}", file, failure.what());
 }
 
 void JsonHelper::detail::RequireObject(bool isObject, const char* typeName) {

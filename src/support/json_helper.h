@@ -1,4 +1,5 @@
-// Records to and from JSON text. A failure is logged, goes to the crash reporter and gives none.
+// Records to and from JSON text. A failure is logged, goes to the crash reporter and gives none; a cache that
+// the game keeps in its data folder may be damaged by anything outside it, so its failure is only a warning.
 //
 // A record type offers the JSON library's two free functions: to_json writes an engine::OrderedJson, so that
 // the members follow the fields, and from_json reads an engine::Json, or an engine::OrderedJson for a record
@@ -18,6 +19,8 @@ namespace JsonHelper {
 
 namespace detail {
 void Report(const std::exception& failure, std::optional<std::string_view> text);
+// A warning that names the file, and no crash report: the fault is not in the code.
+void ReportCache(const std::exception& failure, std::string_view file);
 // Throws for a value that is not an object, in which every member would simply seem absent.
 void RequireObject(bool isObject, const char* typeName);
 
@@ -49,18 +52,36 @@ std::optional<T> DeserializeJson(std::string_view text) try {
     return std::nullopt;
 }
 
-// As DeserializeJson, but the text is read on a thread of its own while the frames go on, so that a large
-// download does not hold up a frame. The result, and the report of a failure, come on the frame thread.
+namespace detail {
+// Empty `cacheFile`: text of the game's own, whose failure is a fault.
 template <typename T>
-engine::Routine DeserializeJsonAside(std::string text, std::optional<T>* result) {
-    engine::Background<std::optional<T>> reading([text] { return detail::Read<T, engine::Json>(text); });
+engine::Routine ReadAside(std::string text, std::optional<T>* result, std::string cacheFile) {
+    engine::Background<std::optional<T>> reading([text] { return Read<T, engine::Json>(text); });
     while (!reading.isDone()) co_await engine::NextFrame();
     try {
         *result = reading.Take();
     } catch (const std::exception& failure) {
-        detail::Report(failure, text);
+        if (cacheFile.empty()) {
+            Report(failure, text);
+        } else {
+            ReportCache(failure, cacheFile);
+        }
         result->reset();
     }
+}
+}  // namespace detail
+
+// As DeserializeJson, but the text is read on a thread of its own while the frames go on, so that a large
+// download does not hold up a frame. The result, and the report of a failure, come on the frame thread.
+template <typename T>
+engine::Routine DeserializeJsonAside(std::string text, std::optional<T>* result) {
+    return detail::ReadAside(std::move(text), result, {});
+}
+
+// As DeserializeJsonAside, for the text of the cache `file` of the data folder.
+template <typename T>
+engine::Routine DeserializeCacheAside(std::string text, std::string file, std::optional<T>* result) {
+    return detail::ReadAside(std::move(text), result, std::move(file));
 }
 
 }  // namespace JsonHelper

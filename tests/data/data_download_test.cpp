@@ -1,10 +1,13 @@
 #include "data/data_download.h"
 #include "harness/file_text.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 #include "data/config_ranges.h"
 #include "data/data_test.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/settings.h"
 #include "harness/loopback_server.h"
@@ -190,6 +193,34 @@ TEST_F(BundleDownload, ACacheThatFailsItsChecksCountsAsNone) {
         TakeErrors();
         EXPECT_EQ(Data::GetText("config"), "fresh");
     }
+}
+
+// Anything outside the game may have damaged the cache, so its refusal is a warning that names it, not an
+// error.
+TEST_F(BundleDownload, ADamagedCacheIsWarnedOfAndTheDownloadServes) {
+    const std::pair<const char*, std::string> damaged[] = {
+        {"junk", "junkjunk"},
+        {"empty", ""},
+        {"cut short", Bundle(20, "cached").substr(0, 6)},
+        {"a wrong checksum", Bundle(20, "cached") + "0"},
+    };
+    std::vector<std::string> warnings;
+    const int subscription =
+        engine::MessageLogged().Subscribe([&](engine::LogType type, std::string_view message) {
+            if (type == engine::LogType::Warning) warnings.emplace_back(message);
+        });
+    for (const auto& [name, cached] : damaged) {
+        SCOPED_TRACE(name);
+        warnings.clear();
+        engine::ReplaceFile(CachePath(), cached);
+        Publish(2, "fresh");
+        Launch();
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>());
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], testing::StartsWith("The cached words is not used: "));
+        EXPECT_EQ(Data::GetText("config"), "fresh");
+    }
+    engine::MessageLogged().Unsubscribe(subscription);
 }
 
 TEST_F(BundleDownload, ABundleWithAConfigurationValueOutOfItsRangeIsRefusedWhole) {

@@ -88,7 +88,8 @@ engine::Routine MoreGames::LoadPersistentData() {
     }
     std::optional<more_games::PersistentData> stored;
     if (text) {
-        engine::Routine reading = JsonHelper::DeserializeJsonAside(std::move(*text), &stored);
+        engine::Routine reading =
+            JsonHelper::DeserializeCacheAside(std::move(*text), kCatalogueFile, &stored);
         co_await std::move(reading);
     }
     if (stored) {

@@ -22,11 +22,15 @@ bool IsOffline() {
     return engine::device::InternetReachability() == engine::Reachability::NotReachable;
 }
 
-// On the worker, since the cache came from outside and may be large.
-engine::Routine ParseAside(std::optional<std::string> text, std::optional<ConfigObject>* config) {
+// On the worker, since the cache came from outside and may be large. A failure of the shipped file is a
+// fault, of the cache only a warning.
+engine::Routine ParseAside(std::optional<std::string> text, bool isCache,
+                           std::optional<ConfigObject>* config) {
     config->reset();
     if (!text) co_return;
-    engine::Routine reading = JsonHelper::DeserializeJsonAside(std::move(*text), config);
+    engine::Routine reading =
+        isCache ? JsonHelper::DeserializeCacheAside(std::move(*text), kConfigFile + 1, config)
+                : JsonHelper::DeserializeJsonAside(std::move(*text), config);
     co_await std::move(reading);
 }
 
@@ -54,13 +58,13 @@ engine::Routine PrivacyFlow::GetConfigJson() {
     std::optional<ConfigObject> shipped;
     engine::Routine readingShipped = ParseAside(
         FileHelper::LoadText(engine::DataFolder() + "/local/consent" + kConfigFile, engine::Outside::Consent),
-        &shipped);
+        false, &shipped);
     co_await std::move(readingShipped);
     configObject = shippedConfig = std::move(shipped);
     if (!shippedConfig) engine::LogWarning("The shipped consent configuration cannot be read");
     std::optional<ConfigObject> cached;
     engine::Routine readingCache =
-        ParseAside(FileHelper::LoadText(CachePath(), engine::Outside::Consent), &cached);
+        ParseAside(FileHelper::LoadText(CachePath(), engine::Outside::Consent), true, &cached);
     co_await std::move(readingCache);
     UseIfNewer(std::move(cached));
 
