@@ -263,7 +263,8 @@ TEST_F(CrossPromotionTest, ADamagedStateIsWrittenAnewAndTheIconsFetchedAgain) {
     engine::ReplaceFile(stateFile, "{broken");
     LaunchOnServer();
     ASSERT_TRUE(Load());
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    // Damage from outside is warned of, not an error of the game's.
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>());
     EXPECT_EQ(RequestsFor("/cat/icona").size(), 2u);
     EXPECT_EQ(FileText(stateFile), state);
 }

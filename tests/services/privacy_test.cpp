@@ -125,7 +125,8 @@ TEST_F(PrivacyTest, TheCacheServesOnlyWhenItCanBeReadAndIsNewer) {
         EXPECT_EQ(flow().ConfigVersion(), version) << cache;
         Quit();
     }
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    // The unreadable cache is warned of, not an error of the game's.
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>());
 }
 
 TEST_F(PrivacyTest, TheDownloadsOutliveTheBootSceneWhileOffline) {

@@ -29,7 +29,7 @@ engine::Routine ParseAside(std::optional<std::string> text, bool isCache,
     config->reset();
     if (!text) co_return;
     engine::Routine reading =
-        isCache ? JsonHelper::DeserializeCacheAside(std::move(*text), kConfigFile + 1, config)
+        isCache ? JsonHelper::DeserializeCacheAside(std::move(*text), kConfigFile + 1 /* no slash */, config)
                 : JsonHelper::DeserializeJsonAside(std::move(*text), config);
     co_await std::move(reading);
 }
