@@ -23,6 +23,7 @@
 
 #include "drive/driver.h"
 #include "engine/background.h"
+#include "engine/bounds.h"
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/prefs.h"
@@ -38,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesAfterStart = 6 * 60;
 constexpr std::string_view kNormalStart = "no hostile document";
+// The same in a save that has been played; the cases in such a save are measured against it.
+constexpr std::string_view kPlayedStart = "no hostile document, in a played save";
 constexpr auto kFrameTime = std::chrono::microseconds(16'667);
 constexpr std::size_t kMebibyte = 1 << 20;
 // Just inside the bound of a document read as JSON.
@@ -81,20 +84,37 @@ std::string EmptyGames() {
     return R"({"games": [)" + games + "]}";
 }
 
-// The state of as many games' icons as the bound of keys allows, with long names.
-std::string MoreGamesState() {
+// Just inside the bound of a kind of document.
+std::size_t AtBound(engine::Outside kind) {
+    return engine::BoundOf(kind).bytes - 4096;
+}
+
+// The state of that many games' icons, with long names: by default as many as the bound of keys allows.
+std::string MoreGamesState(int count = 20'000) {
     std::string games;
-    constexpr int count = 20'000;
     for (int i = 0; i < count; ++i) {
         games += fmt::format(R"({}"{:0>180}":{{"iconVersion":1}})", i ? "," : "", i);
     }
     return R"({"games":{)" + games + R"(},"revision":0})";
 }
 
-// One gift that waits, as large as the waiting list may be once escaped.
+// One gift that waits, as large as a saved document may be once escaped: more than the game itself keeps.
 std::string WaitingGifts() {
     const std::string gift = R"({"addCoins": 1, "pad": ")" + std::string(kLargeDocument - 200, 'x') + "\"}";
     return engine::WriteJson(engine::OrderedJson::array({{{"json", gift}, {"claimed", false}}}));
+}
+
+// As many gifts as may wait, each as large as a gift file may be, of letters that double when escaped: the
+// largest list that the game keeps.
+std::string FullWaitingList() {
+    const std::size_t giftBytes = engine::BoundOf(engine::Outside::Gift).bytes;
+    std::string pad;
+    while (pad.size() + 2 + 40 < giftBytes) pad += "\\\"";
+    const std::string gift = R"({"addCoins": 1, "pad": ")" + pad + "\"}";
+    auto list = engine::OrderedJson::array();
+    for (std::size_t i = 0; i < Support::MaxWaiting; ++i)
+        list.push_back({{"json", gift}, {"claimed", false}});
+    return engine::WriteJson(list);
 }
 
 // A bundle of one entry that no table reads, of about `bytes`.
@@ -114,6 +134,8 @@ struct Case {
     // Served as the current data bundle, of version 2.
     std::string bundle;
     std::string waitingGifts;
+    // The save has been played, and so holds every key, before the documents are written into it.
+    bool playedBefore = false;
 };
 
 struct Figures {
@@ -157,12 +179,25 @@ std::string SettingsOf(const Case& game, const LoopbackServer& server) {
     return settings;
 }
 
+std::string SettingsFile(const std::string& folder) {
+    return folder + "/../settings.json";
+}
+
+// Runs in a child of its own: a first launch, to the main scene and a second beyond.
+void PlayOnce(const Case& game, const std::string& folder, const LoopbackServer& server) {
+    std::filesystem::create_directories(folder);
+    engine::ReplaceFile(SettingsFile(folder), SettingsOf(game, server));
+    Driver driver(DriveOptions{.dataFolder = folder, .settingsFile = SettingsFile(folder)});
+    while (!example.root) driver.runtime().Step(1.f / 60);
+    for (int frame = 0; frame < 60; ++frame) driver.runtime().Step(1.f / 60);
+}
+
 // Runs in the child: the time to the main scene, then the slowest of the frames that follow.
 Figures Play(const Case& game, const std::string& folder, const LoopbackServer& server) {
     std::filesystem::create_directories(folder);
     for (const auto& [name, text] : game.files) engine::ReplaceFile(folder + "/" + name, text);
     if (!game.waitingGifts.empty()) StoreWaitingGifts(folder, game.waitingGifts);
-    const std::string settingsFile = folder + "/../settings.json";
+    const std::string settingsFile = SettingsFile(folder);
     engine::ReplaceFile(settingsFile, SettingsOf(game, server));
 
     Figures figures;
@@ -214,11 +249,41 @@ void Serve(LoopbackServer& server, const Case& game) {
     }
 }
 
+// Runs the work in a child process and waits for it; false when it failed or ran over the limit.
+bool InChild(const std::function<void()>& work, int limitSeconds) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            work();
+        } catch (const std::exception& failure) {
+            fmt::print("  failed: {:.200}\n", failure.what());
+            std::fflush(nullptr);
+            _exit(1);
+        }
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    const auto start = Clock::now();
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (Clock::now() - start > std::chrono::seconds(limitSeconds)) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        usleep(20'000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // None when the case did not start.
 std::optional<Figures> Measure(const Case& game, int limitSeconds) {
     LoopbackServer server;
     Serve(server, game);
     const engine::TempFolder folder;
+    if (game.playedBefore && !InChild([&] { PlayOnce(game, folder.path() + "/data", server); }, limitSeconds))
+        return std::nullopt;
     int ends[2] = {};
     if (pipe(ends) != 0) std::exit(2);
     std::fflush(nullptr);
@@ -290,10 +355,20 @@ std::vector<Row> Cases() {
         {"the same and its cache", [=] { return Case{.files = remote(LargeObject(), true)}; }},
         {"remote configuration and cache, 4 MiB array",
          [=] { return Case{.files = remote(LargeArray(), true)}; }},
+        {"remote configuration at its bound, 20,000 keys",
+         [=] { return Case{.files = remote(LargeObject(AtBound(engine::Outside::RemoteConfig)), false)}; }},
+        {"the same at its bound and its cache",
+         [=] { return Case{.files = remote(LargeObject(AtBound(engine::Outside::RemoteConfig)), true)}; }},
         {"data bundle of 16 MB, downloaded", [] { return Case{.bundle = Bundle(2, 16'000'000)}; }},
         {"data bundle of 16 MB, cached",
          [] {
              return Case{.files = {{"ZEVK_Data", Bundle(2, 16'000'000)}}};
+         }},
+        {"data bundle at its bound, downloaded",
+         [] { return Case{.bundle = Bundle(2, AtBound(engine::Outside::Bundle))}; }},
+        {"data bundle at its bound, cached",
+         [] {
+             return Case{.files = {{"ZEVK_Data", Bundle(2, AtBound(engine::Outside::Bundle))}}};
          }},
         {"data bundle of 100 MB, downloaded", [] { return Case{.bundle = Bundle(2, 100'000'000)}; }},
         {"data bundle of 100 MB, cached",
@@ -305,6 +380,12 @@ std::vector<Row> Cases() {
         {"cross-promotion list, 2 MB of keys",
          [] { return Case{.crossPromotion = CrossPromotionList(2'000'000 / 12)}; }},
         {"cross-promotion list, 4 MiB of empty games", [] { return Case{.crossPromotion = EmptyGames()}; }},
+        {"cross-promotion list at its bound, 20,000 keys",
+         [] { return Case{.crossPromotion = CrossPromotionList(20'000)}; }},
+        {"cross-promotion state at its bound",
+         [] {
+             return Case{.files = {{"moregames.json", MoreGamesState(1'300)}}};
+         }},
         {"cross-promotion state, 4 MiB",
          [] {
              return Case{.files = {{"moregames.json", MoreGamesState()}}};
@@ -313,7 +394,18 @@ std::vector<Row> Cases() {
          [] {
              return Case{.files = {{"PrivacyFlow.json", LargeObject()}}};
          }},
+        {"consent cache at its bound",
+         [] {
+             return Case{.files = {{"PrivacyFlow.json", LargeObject(AtBound(engine::Outside::Consent))}}};
+         }},
         {"waiting gifts, 4 MiB", [] { return Case{.waitingGifts = WaitingGifts()}; }},
+        {"waiting gifts, 32 of 16 KiB", [] { return Case{.waitingGifts = FullWaitingList()}; }},
+        {kPlayedStart, [] { return Case{.playedBefore = true}; }},
+        {"waiting gifts, 32 of 16 KiB, in a played save",
+         [] { return Case{.waitingGifts = FullWaitingList(), .playedBefore = true}; }},
+        {"waiting gifts, 4 MiB, in a played save",
+         [] { return Case{.waitingGifts = WaitingGifts(), .playedBefore = true}; }},
+        {"settings file at its bound, 20,000 keys", [] { return Case{.settings = FlatObject(20'000)}; }},
         {"settings file, 100,000 keys", [] { return Case{.settings = FlatObject(100'000)}; }},
         {"settings file, 2 MB of keys", [] { return Case{.settings = FlatObject(2'000'000 / 12)}; }},
     };
@@ -323,7 +415,7 @@ std::vector<Row> Cases() {
 
 int main(int argc, char** argv) {
     const int limitSeconds = argc > 1 ? std::atoi(argv[1]) : 120;
-    // Only the first case and those whose names hold this.
+    // Only the two normal starts and the cases whose names hold this.
     const std::string_view only = argc > 2 ? argv[2] : "";
     fmt::print(
         "Hostile documents: start-up to the main scene and its ratio to the first case's, the slowest\n"
@@ -331,10 +423,14 @@ int main(int argc, char** argv) {
         "frames, and the most memory that the run took:\n",
         kFramesAfterStart);
     double normalStartup = 1;
+    double playedStartup = 1;
     for (const auto& [name, make] : Cases()) {
-        if (name != kNormalStart && name.find(only) == std::string_view::npos) continue;
-        const std::optional<Figures> figures = Measure(make(), limitSeconds);
+        if (name != kNormalStart && name != kPlayedStart && name.find(only) == std::string_view::npos)
+            continue;
+        const Case game = make();
+        const std::optional<Figures> figures = Measure(game, limitSeconds);
         if (name == kNormalStart && figures) normalStartup = figures->startup;
-        Print(name, figures, normalStartup, limitSeconds);
+        if (name == kPlayedStart && figures) playedStartup = figures->startup;
+        Print(name, figures, game.playedBefore ? playedStartup : normalStartup, limitSeconds);
     }
 }

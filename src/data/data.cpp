@@ -13,10 +13,30 @@ constexpr const char* shippedListName = "ZEVK_Data";
 
 std::optional<DataAsset> shipped;
 
-std::optional<std::string> GetListedText(std::string_view name) {
+const DataListAsset::File* ListedFile(std::string_view name) {
     const DataListAsset* list = dataAsset().ForThisPlatform().list;
-    const DataListAsset::File* file = list ? list->GetTextAsset(name) : nullptr;
+    return list ? list->GetTextAsset(name) : nullptr;
+}
+
+std::optional<std::string> GetListedText(std::string_view name) {
+    const DataListAsset::File* file = ListedFile(name);
     return file ? engine::ReadTextFile(file->path, engine::Outside::ShippedText) : std::nullopt;
+}
+
+std::optional<std::string> BundleText(std::string_view name) {
+    if (useLocalTextFiles || !DataDownload::instance) return std::nullopt;
+    return DataDownload::instance->GetText(name);
+}
+
+// The resource's place among the sources; true when it ends them, being held already.
+bool AddResource(std::string_view name, TextSource& source) {
+    std::string path = engine::resources::TextFileToLoad(std::string(name));
+    if (!path.empty()) {
+        source.paths.push_back(std::move(path));
+        return false;
+    }
+    source.text = GetResourceText(name);
+    return source.text.has_value();
 }
 
 }  // namespace
@@ -32,10 +52,20 @@ void UnloadDataAsset() {
 }
 
 std::optional<std::string> GetText(std::string_view name) {
-    if (!useLocalTextFiles && DataDownload::instance) {
-        if (auto text = DataDownload::instance->GetText(name)) return text;
-    }
+    if (auto text = BundleText(name)) return text;
     return GetShippedText(name);
+}
+
+TextSource FindText(std::string_view name) {
+    TextSource source;
+    // A bundle in use that lacks the file gives the built-in resource, and failing that the shipped file.
+    if (!useLocalTextFiles && DataDownload::instance && DataDownload::instance->isValid()) {
+        if (const std::string* entry = DataDownload::instance->FindEntry(name)) return {.text = *entry};
+        if (AddResource(name, source)) return source;
+    }
+    if (const DataListAsset::File* file = ListedFile(name)) source.paths.push_back(file->path);
+    if (!source.text) AddResource(name, source);
+    return source;
 }
 
 std::optional<std::string> GetShippedText(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/data_asset.h"
 
@@ -26,6 +27,15 @@ std::optional<std::string> GetShippedText(std::string_view name);
 std::optional<std::string> GetResourceText(std::string_view name);
 // For a file that the game cannot do without: a missing one is logged as an error and reads as empty.
 std::string GetRequiredText(std::string_view name);
+
+// Where GetText would find a file, for another thread to read it without touching the bundle or the
+// resources: the first of the paths that can be read, else the text, which is the bundle's entry or a
+// resource already held. Neither when no source has it.
+struct TextSource {
+    std::vector<std::string> paths;
+    std::optional<std::string> text;
+};
+TextSource FindText(std::string_view name);
 
 // The version of the bundle in use, once the download has completed.
 std::optional<std::string> GetVersion();

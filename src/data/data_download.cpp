@@ -213,9 +213,14 @@ engine::Routine DataDownload::Await(std::unique_ptr<Checking> checking,
 
 std::optional<std::string> DataDownload::GetText(std::string_view name) const {
     if (!_wadDic) return std::nullopt;
+    if (const std::string* entry = FindEntry(name)) return *entry;
+    return Data::GetResourceText(name);
+}
+
+const std::string* DataDownload::FindEntry(std::string_view name) const {
+    if (!_wadDic) return nullptr;
     const auto entry = _wadDic->find(name);
-    if (entry == _wadDic->end()) return Data::GetResourceText(name);
-    return entry->second;
+    return entry == _wadDic->end() ? nullptr : &entry->second;
 }
 
 std::optional<std::string> DataDownload::GetVersion() const {

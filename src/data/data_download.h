@@ -53,6 +53,8 @@ public:
     bool isValid() const { return _wadDic.has_value(); }
     // The bundle's entry, else the built-in resource. None when no bundle is in use.
     std::optional<std::string> GetText(std::string_view name) const;
+    // The bundle's entry alone; null when it has none or no bundle is in use.
+    const std::string* FindEntry(std::string_view name) const;
     // None, or 0, until the download has completed with a bundle in use.
     std::optional<std::string> GetVersion() const;
     std::int64_t GetVersionAsLong() const;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +36,13 @@ constexpr float kShortestLimitSeconds = 1;
 constexpr float kLongestLimitSeconds = 24 * 60 * 60;
 constexpr float kConnectSecondsFallback = 15;
 constexpr float kStallSecondsFallback = 30;
+// An answer that may be large is read in large pieces: curl reads at most a hundred pieces in a poll, and
+// with its usual 16 KiB a 16 MB bundle would take ten frames however fast it arrived.
+constexpr std::size_t kLargeAnswer = 1 * MiB;
+constexpr long kLargePieceBytes = 64 * KiB;
+// A poll goes on taking what has arrived for this long at most, so that a fast network is not held to
+// the pace of the frames, and a frame is not held by the network.
+constexpr auto kPollBudget = std::chrono::milliseconds(3);
 
 std::map<std::string, SchemeHandler> schemes;
 // Requests that are answered without the network, at the next poll.
@@ -103,6 +111,8 @@ void Send(Transfer& transfer) {
                      (LimitMilliseconds("network.stallTimeOutSeconds", kStallSecondsFallback) + 999) / 1000);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(BoundOf(transfer.options.kind).bytes));
+    if (BoundOf(transfer.options.kind).bytes > kLargeAnswer)
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kLargePieceBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
@@ -227,7 +237,12 @@ void PollWebRequests(int waitMilliseconds) {
 
     int count = 0;
     if (waitMilliseconds > 0) Report(curl_multi_poll(multi, nullptr, 0, waitMilliseconds, nullptr), "wait");
-    Report(curl_multi_perform(multi, &count), "advance its transfers");
+    const auto end = std::chrono::steady_clock::now() + kPollBudget;
+    for (int running = 0, ready = 1; ready > 0 && std::chrono::steady_clock::now() < end;) {
+        Report(curl_multi_perform(multi, &running), "advance its transfers");
+        ready = 0;
+        if (running > 0) Report(curl_multi_poll(multi, nullptr, 0, 0, &ready), "wait");
+    }
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
         if (message->msg == CURLMSG_DONE) FinishFromNetwork(message->easy_handle, message->data.result);
     }

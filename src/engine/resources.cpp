@@ -38,13 +38,28 @@ std::string FindFile(const std::string& name, std::initializer_list<const char*>
 
 }  // namespace
 
+namespace {
+
+std::string TextFile(const std::string& name) {
+    const std::string path = FindFile(name, {".json", ".fnt", ".txt"});
+    return path.empty() ? DataFolder() + "/" + name + ".txt" : path;
+}
+
+}  // namespace
+
 std::shared_ptr<TextAsset> LoadText(const std::string& name) {
     return Load<TextAsset>(name, [&] {
-        const std::string path = FindFile(name, {".json", ".fnt", ".txt"});
-        auto text =
-            ReadTextFile(path.empty() ? DataFolder() + "/" + name + ".txt" : path, Outside::ShippedText);
+        auto text = ReadTextFile(TextFile(name), Outside::ShippedText);
         return text ? std::make_shared<TextAsset>(name, std::move(*text)) : nullptr;
     });
+}
+
+std::string TextFileToLoad(const std::string& name) {
+    for (auto [entry, end] = registered.equal_range(name); entry != end; ++entry) {
+        if (std::dynamic_pointer_cast<TextAsset>(entry->second)) return {};
+    }
+    if (loaded.contains({name, std::type_index(typeid(TextAsset))})) return {};
+    return TextFile(name);
 }
 
 std::shared_ptr<Texture> LoadTexture(const std::string& name) {

@@ -34,6 +34,8 @@ namespace resources {
 
 // NAME.json, NAME.fnt or NAME.txt; failing those, NAME.txt of the data folder.
 std::shared_ptr<TextAsset> LoadText(const std::string& name);
+// The file that LoadText would read, for another thread to read it; empty when the text is held already.
+std::string TextFileToLoad(const std::string& name);
 // NAME.png or NAME.jpg. The file is decoded when it is first drawn or measured.
 std::shared_ptr<Texture> LoadTexture(const std::string& name);
 // An alpha-blended material over LoadTexture(name).

@@ -13,6 +13,7 @@
 #include "game/progress_link.h"
 #include "game/quests.h"
 #include "game/service_glue.h"
+#include "game/startup/boot.h"
 #include "game/startup/splash.h"
 #include "game/tutorials.h"
 #include "play/grid.h"
@@ -97,7 +98,11 @@ void Start() {
 
 void SetupAllExternalData() {
     TextHandler::SetUpTextFile(Data::GetRequiredText("ZEVK_Text"), "ENGLISH");
-    TextDataCreator::LoadAllPuzzles();
+    if (auto read = Boot::TakeReadPuzzles()) {
+        TextDataCreator::UseReadPuzzles(std::move(*read));
+    } else {
+        TextDataCreator::LoadAllPuzzles();
+    }
     ReloadConfig();
     Quests::setupQuests();
     Achievements::setupAchievements();

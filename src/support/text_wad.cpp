@@ -1,6 +1,7 @@
 #include "support/text_wad.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -53,6 +54,40 @@ std::uint32_t Reduce(std::uint32_t value, std::uint32_t modulus) {
 // bundle may be large: the units go in runs as long as the index's modulus, along which the index's remainder
 // simply counts up, and where the character modulus is above half the largest unit a unit's remainder is one
 // subtraction at most. The runs let the compiler work on several units at once.
+// The same sum over bytes, where the character modulus leaves every byte as it is: along a run, the sum of
+// (unit + p2) * (place + p1) is the sum of unit * place, p1 times the sum of the units, and p2 times the sum
+// of (place + p1), all of which wrap as the unit-by-unit sum does. Four sums side by side let the processor
+// work on four bytes at once.
+std::uint32_t PlainByteSum(std::span<const unsigned char> units, std::uint32_t p1, std::uint32_t p2) {
+    const std::size_t run = p2 == 0 ? units.size() : p2;
+    std::uint32_t total = 0;
+    for (std::size_t start = 0; start < units.size(); start += run) {
+        const std::size_t length = std::min(run, units.size() - start);
+        const unsigned char* part = units.data() + start;
+        std::uint32_t weighted0 = 0, weighted1 = 0, weighted2 = 0, weighted3 = 0;
+        std::uint32_t plain0 = 0, plain1 = 0, plain2 = 0, plain3 = 0;
+        std::uint32_t place = 0;
+        for (; place + 4 <= length; place += 4) {
+            weighted0 += part[place] * place;
+            weighted1 += part[place + 1] * (place + 1);
+            weighted2 += part[place + 2] * (place + 2);
+            weighted3 += part[place + 3] * (place + 3);
+            plain0 += part[place];
+            plain1 += part[place + 1];
+            plain2 += part[place + 2];
+            plain3 += part[place + 3];
+        }
+        for (; place < length; ++place) {
+            weighted0 += part[place] * place;
+            plain0 += part[place];
+        }
+        const auto places = static_cast<std::uint32_t>(length * (length - 1) / 2 + length * p1);
+        total += weighted0 + weighted1 + weighted2 + weighted3 + p1 * (plain0 + plain1 + plain2 + plain3) +
+                 p2 * places;
+    }
+    return total;
+}
+
 template <typename Unit>
 std::uint32_t PositionalSum(std::span<const Unit> units, std::uint32_t p1, std::uint32_t p2) {
     const std::size_t run = p2 == 0 ? units.size() : p2;
@@ -70,8 +105,23 @@ std::uint32_t PositionalSum(std::span<const Unit> units, std::uint32_t p1, std::
     return sum([p1](std::uint32_t unit) { return Reduce(unit, p1); });
 }
 
+// Eight letters at a time, a block at a time, so that a long text is looked at quickly and a text that is
+// not ASCII is found out early.
 bool IsAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    constexpr std::size_t kBlock = 4096;
+    std::size_t at = 0;
+    while (text.size() - at >= sizeof(std::uint64_t)) {
+        const std::size_t end = at + std::min(kBlock, (text.size() - at) & ~(sizeof(std::uint64_t) - 1));
+        std::uint64_t seen = 0;
+        for (; at < end; at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            seen |= word;
+        }
+        if (seen & kHighBits) return false;
+    }
+    return std::ranges::all_of(text.substr(at), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
@@ -81,7 +131,9 @@ std::uint32_t Checksum(std::string_view text, std::uint32_t p0, std::uint32_t p1
     // Each byte of ASCII text is one unit.
     if (IsAscii(text)) {
         const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-        return (static_cast<std::uint32_t>(text.size()) * p0 + PositionalSum(bytes, p1, p2)) * p3;
+        const std::uint32_t sum =
+            p1 == 0 || p1 > 0xFF ? PlainByteSum(bytes, p1, p2) : PositionalSum(bytes, p1, p2);
+        return (static_cast<std::uint32_t>(text.size()) * p0 + sum) * p3;
     }
     const std::u16string units = engine::ToUtf16(text);
     return (static_cast<std::uint32_t>(units.size()) * p0 + PositionalSum(std::span(units), p1, p2)) * p3;

@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "data/data_test.h"
 #include "data/packs.h"
+#include "data/store/loaders.h"
 #include "engine/clock.h"
 #include "engine/date_time.h"
 #include "progress/cryptic_clues.h"
@@ -164,6 +167,41 @@ TEST_F(Crosswords, BadContentIsReportedByLineAndStaysInsideItsPack) {
     EXPECT_EQ(comp().NumberOfNEWDailyDiamondPuzzles, 1);
     Play(Packs::DAILYDIAMOND2);
     EXPECT_NE(getLetter(0), 'X');
+}
+
+// The boot reads the puzzle files on a thread of its own: the store that it fills must be the one that the
+// main thread would have read, and the game's own store and log are not touched until it is used.
+TEST_F(Crosswords, PuzzlesReadOnAnotherThreadAreTheSameAndTellTheirErrorsWhenUsed) {
+    Ship("ZEVK_Puzzle", Crossword(209, 2, 11, 0) + "TOKENCOST\t4\tfive\n");
+    Ship("ZEVK_CrypticPuzzles", Crossword(130, 1, 0, 13));
+    const auto seen = [] {
+        std::vector<std::string> facts;
+        Play(Packs::RARURIZ1, 2, 1, 0);
+        facts.push_back(getAcrossClueFromClueNumber(2, 12));
+        facts.push_back(std::string(1, getLetter(11)) + getLetter(12));
+        facts.push_back(std::to_string(getTokenCost(1)));
+        Play(Packs::BRITISHCRYPTICS1, 1, 0, 1);
+        facts.push_back(getDownClueFromClueNumber(1, 2));
+        return facts;
+    };
+    LoadAllPuzzles();
+    const std::vector<std::string> errors = TakeErrors();
+    const std::vector<std::string> facts = seen();
+    ASSERT_THAT(facts, testing::ElementsAre("Damp", "CA", "0", "Small child"));
+    ASSERT_THAT(errors, testing::Contains(HasSubstr("ZEVK_Puzzle line")));
+
+    Start();
+    ReadPuzzles read;
+    std::thread([&read, files = FindPuzzleFiles()]() mutable {
+        read = ReadAllPuzzles(std::move(files));
+    }).join();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Play(Packs::RARURIZ1, 2, 1, 0);
+    EXPECT_EQ(getLetter(11), 0);
+
+    UseReadPuzzles(std::move(read));
+    EXPECT_EQ(TakeErrors(), errors);
+    EXPECT_EQ(seen(), facts);
 }
 
 TEST_F(Crosswords, TheOldDailyDiamondHasItsOwnGridAndCount) {

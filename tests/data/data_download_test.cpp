@@ -94,6 +94,32 @@ TEST_F(BundleDownload, ANewerBundleOverridesOnlyTheFilesItHolds) {
     EXPECT_EQ(Data::GetText("config"), "shipped");
 }
 
+// What another thread reads from the sources that FindText gives is what GetText gives, with a bundle in use
+// and without, and for a file that nothing has.
+TEST_F(BundleDownload, EveryFileIsFoundWhereTheMainThreadWouldReadIt) {
+    const auto read = [](const Data::TextSource& source) {
+        for (const std::string& path : source.paths) {
+            if (auto content = engine::ReadBounded(path, engine::Outside::ShippedText).content)
+                return content;
+        }
+        return source.text;
+    };
+    const auto expectSame = [&read](const char* when) {
+        for (const char* name : {"config", "ZEVK_Quests", "absent"})
+            EXPECT_EQ(read(Data::FindText(name)), Data::GetText(name)) << name << ", " << when;
+    };
+    UseAddress("");
+    Launch();
+    expectSame("with no bundle");
+    UseAddress(server.Url());
+    Publish(13, "new");
+    Launch();
+    ASSERT_EQ(Data::GetText("config"), "new");
+    expectSame("with a bundle");
+    Data::useLocalTextFiles = true;
+    expectSame("with the bundle set aside");
+}
+
 TEST_F(BundleDownload, TheCacheSparesTheNextDownloadAndServesOffline) {
     Publish(13, "new");
     Launch();

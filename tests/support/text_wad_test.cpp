@@ -22,7 +22,8 @@ TEST(Checksum, SumsUtf16UnitsByPosition) {
 }
 
 // Texts longer than the index's modulus, in ASCII, with a letter beyond it, and with units above the
-// character modulus, as bundles already made were summed.
+// character modulus, as bundles already made were summed; and texts longer than a block of the ASCII test,
+// with a letter beyond ASCII past the first block, and with ASCII letters left over after the blocks.
 TEST(Checksum, TheDefaultSumsOfLongTextsStayAsTheyWere) {
     std::string units;
     for (int i = 0; i < 200; ++i) units += "\uFFFF\uFFEF";
@@ -30,6 +31,8 @@ TEST(Checksum, TheDefaultSumsOfLongTextsStayAsTheyWere) {
         {std::string(300, 'a'), 1937987288u},
         {"\u00E9" + std::string(300, 'z'), 2441674157u},
         {units, 986475128u},
+        {std::string(5000, 'a') + "\u00E9", 2070353769u},
+        {std::string(4099, 'b') + "y", 460101582u},
     };
     for (const auto& [text, sum] : sums)
         EXPECT_EQ(TextWad::DefaultChecksumFunc(text), sum) << text.substr(0, 3);

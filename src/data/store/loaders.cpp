@@ -4,9 +4,11 @@
 #include <string>
 #include <tuple>
 
+#include "data/data.h"
 #include "data/store/lookup.h"
 #include "data/store/puzzle_file.h"
 #include "data/store/store.h"
+#include "engine/log.h"
 #include "engine/text.h"
 
 namespace TextDataCreator {
@@ -146,6 +148,18 @@ constexpr PackFiles packFiles[] = {
     {PackFamily::Cryptograms, setupCryptogramPuzzles, "ZEVK_Cryptograms"},
 };
 
+// In the order that LoadAllPuzzles reads them.
+template <typename Visit>
+void ForEachPuzzleFile(Visit visit) {
+    for (const PackFiles& files : packFiles) {
+        const PackFamilyInfo& info = FamilyInfo(files.family);
+        visit(files, files.firstName, info.first);
+        for (int slot = 1; slot < info.packCount; ++slot) {
+            visit(files, std::string(files.name) + std::to_string(slot + 1), info.first + slot);
+        }
+    }
+}
+
 bool IsPackFile(const PackFiles& files, std::string_view name) {
     if (name == files.firstName) return true;
     if (!name.starts_with(files.name)) return false;
@@ -166,19 +180,36 @@ std::optional<std::string> PuzzleFileProblem(std::string_view name, std::string_
 }
 
 void LoadAllPuzzles() {
-    for (const PackFiles& files : packFiles) {
-        const PackFamilyInfo& info = FamilyInfo(files.family);
-        files.load(files.firstName, info.first);
-        for (int slot = 1; slot < info.packCount; ++slot) {
-            files.load(std::string(files.name) + std::to_string(slot + 1), info.first + slot);
-        }
-    }
+    ForEachPuzzleFile(
+        [](const PackFiles& files, std::string_view name, Packs pack) { files.load(name, pack); });
     setupDailyDiamonds();
     setupCrypticPuzzles();
     setupFactOfTheDayPuzzles();
     setupMissingLettersPuzzles();
     setupCrosswordClimberPuzzles();
     setupDailyThemedCrosswordPuzzles();
+}
+
+PuzzleSources FindPuzzleFiles() {
+    PuzzleSources files;
+    const auto find = [&files](std::string_view name) { files.emplace(name, Data::FindText(name)); };
+    ForEachPuzzleFile([&](const PackFiles&, std::string_view name, Packs) { find(name); });
+    for (const std::string_view name : singleFileNames) find(name);
+    find(climberFileName);
+    return files;
+}
+
+ReadPuzzles ReadAllPuzzles(PuzzleSources files) {
+    ReadPuzzles read{.store = std::make_unique<Store>()};
+    const ReadingInto into(*read.store);
+    const ReadingFrom from(files, read.logged);
+    LoadAllPuzzles();
+    return read;
+}
+
+void UseReadPuzzles(ReadPuzzles read) {
+    Start(std::move(read.store));
+    for (const auto& [type, line] : read.logged) engine::WriteLog(type, line);
 }
 
 void setupRaruriz(std::string_view name, Packs pack) {

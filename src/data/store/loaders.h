@@ -2,16 +2,32 @@
 // the rest of the file still loads.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/packs.h"
+#include "data/store/puzzle_file.h"
+#include "data/store/store.h"
 
 namespace TextDataCreator {
 
 // Every puzzle file of the game, each under its usual name.
 void LoadAllPuzzles();
+
+// The same in three steps, so that the reading, the long part, can be done on another thread.
+struct ReadPuzzles {
+    std::unique_ptr<Store> store;
+    LoggedLines logged;
+};
+// On the main thread: where each puzzle file is found.
+PuzzleSources FindPuzzleFiles();
+// On any thread: every puzzle file, read into a store of its own.
+ReadPuzzles ReadAllPuzzles(PuzzleSources files);
+// On the main thread: the store read becomes the game's, as after LoadAllPuzzles, and what the reading
+// found is logged.
+void UseReadPuzzles(ReadPuzzles read);
 // For a downloaded file of one of those names: its first number outside its range. None for other names.
 std::optional<std::string> PuzzleFileProblem(std::string_view name, std::string_view text);
 

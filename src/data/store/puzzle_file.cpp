@@ -9,6 +9,7 @@
 #include "data/store/squares.h"
 #include "data/store/store.h"
 #include "data/text_utils.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
 
@@ -18,6 +19,38 @@ namespace {
 
 std::string_view Keep(std::string text) {
     return comp().keptTexts.emplace_back(std::move(text));
+}
+
+thread_local ReadingFrom* offMainThread = nullptr;
+
+void Log(engine::LogType type, std::string message) {
+    if (offMainThread) {
+        offMainThread->logged.emplace_back(type, std::move(message));
+    } else {
+        engine::WriteLog(type, message);
+    }
+}
+
+// As Data::GetRequiredText, from the sources gathered for this thread when it has them.
+std::string RequiredText(std::string_view name) {
+    if (!offMainThread) return Data::GetRequiredText(name);
+    std::optional<std::string> text;
+    if (const auto found = offMainThread->files.find(name); found != offMainThread->files.end()) {
+        Data::TextSource& source = found->second;
+        for (const std::string& path : source.paths) {
+            engine::FileRead read = engine::ReadBounded(path, engine::Outside::ShippedText);
+            if (!read.refusal.empty()) Log(engine::LogType::Warning, std::move(read.refusal));
+            if ((text = std::move(read.content))) break;
+        }
+        if (text) {
+            engine::SkipByteOrderMark(*text);
+        } else {
+            text = std::exchange(source.text, std::nullopt);
+        }
+    }
+    if (text) return std::move(*text);
+    Log(engine::LogType::Error, fmt::format("The data file {} is missing", name));
+    return {};
 }
 
 // Gives the number of squares filled.
@@ -76,12 +109,20 @@ int PuzzleFile::Record::CountedTexts(std::span<std::string_view> texts) {
 }
 
 void PuzzleFile::Record::Complain(std::string_view problem) {
-    if (!complained) engine::LogError("{} line {}: {}", file.name, lineIndex + 1, problem);
+    if (!complained)
+        Log(engine::LogType::Error, fmt::format("{} line {}: {}", file.name, lineIndex + 1, problem));
     complained = true;
 }
 
+ReadingFrom::ReadingFrom(PuzzleSources& files, LoggedLines& logged)
+    : files(files), logged(logged), outer_(std::exchange(offMainThread, this)) {}
+
+ReadingFrom::~ReadingFrom() {
+    offMainThread = outer_;
+}
+
 PuzzleFile::PuzzleFile(std::string_view name, NumberCells numbers)
-    : name(name), lines(TextUtils::Lines(Keep(Data::GetRequiredText(name)))), numbers(numbers) {}
+    : name(name), lines(TextUtils::Lines(Keep(RequiredText(name)))), numbers(numbers) {}
 
 int PuzzleFile::ForEach(std::string_view keyword, size_t capacity,
                         const std::function<void(int, Record&)>& read) const {

@@ -8,14 +8,40 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "data/data.h"
 #include "data/number_range.h"
+#include "engine/log.h"
 
 namespace TextDataCreator {
+
+// What reading puzzle files away from the main thread would have logged, in order, for the main thread to
+// log.
+using LoggedLines = std::vector<std::pair<engine::LogType, std::string>>;
+// Where each puzzle file's text is found, by name.
+using PuzzleSources = std::map<std::string, Data::TextSource, std::less<>>;
+
+// While one lives, the puzzle files that its thread reads come from `files`, and what would be logged goes
+// into `logged`: a thread other than the main one may read them so.
+class ReadingFrom {
+public:
+    ReadingFrom(PuzzleSources& files, LoggedLines& logged);
+    ~ReadingFrom();
+    ReadingFrom(const ReadingFrom&) = delete;
+    ReadingFrom& operator=(const ReadingFrom&) = delete;
+
+    PuzzleSources& files;
+    LoggedLines& logged;
+
+private:
+    ReadingFrom* outer_;
+};
 
 class PuzzleFile {
 public:

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -184,5 +185,20 @@ Store& comp();
 
 // Replaces the store with an empty one and seeds the random generator.
 void Start();
+// As Start, with a store already filled.
+void Start(std::unique_ptr<Store> filled);
+
+// While one lives, comp() on its thread is the store given, and the game's store is left alone: so the puzzle
+// files can be read into a store of their own on another thread.
+class ReadingInto {
+public:
+    explicit ReadingInto(Store& store);
+    ~ReadingInto();
+    ReadingInto(const ReadingInto&) = delete;
+    ReadingInto& operator=(const ReadingInto&) = delete;
+
+private:
+    Store* outer_;
+};
 
 }  // namespace TextDataCreator

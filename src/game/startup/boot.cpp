@@ -1,7 +1,11 @@
 #include "game/startup/boot.h"
 
+#include <utility>
 #include "data/data_download.h"
+
 #include "engine/application.h"
+#include "engine/background.h"
+#include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/text.h"
 #include "game/android_utils.h"
@@ -25,8 +29,22 @@ Routine Boot::Run() {
     } else {
         StartRoutine(DownloadData());
     }
-    while (!finishedDataDownload || !finishedFirebase) co_await NextFrame();
+    while (!finishedDataDownload) co_await NextFrame();
+    // The bundle decides which texts the puzzle files have. Reading them is the longest part of building the
+    // main scene, and goes on while the remote configuration may still be on its way.
+    engine::Background<TextDataCreator::ReadPuzzles> reading(
+        [files = TextDataCreator::FindPuzzleFiles()]() mutable {
+            return TextDataCreator::ReadAllPuzzles(std::move(files));
+        });
+    while (!reading.isDone() || !finishedFirebase) co_await NextFrame();
+    // Should the reading fail, the main scene reads the files itself, and reports what fails there.
+    readPuzzles.reset();
+    engine::Guarded([&] { readPuzzles = reading.Take(); });
     engine::scenes::Load(MainSceneName);
+}
+
+std::optional<TextDataCreator::ReadPuzzles> Boot::TakeReadPuzzles() {
+    return std::exchange(readPuzzles, std::nullopt);
 }
 
 Routine Boot::FetchRemoteConfiguration() {
