@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(engine platform services support progress)
+layers=(engine platform data services support progress)
 scripts/configure.sh threads build/threads
 ninja -C build/threads "${layers[@]/%/_tests}"
 ctest --test-dir build/threads -j "$(nproc)" --output-on-failure --no-tests=error -LE long \
