@@ -3,9 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <future>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "engine/log.h"
@@ -22,6 +26,15 @@ struct WebRequest::Transfer {
     std::string error;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    // An answer that may be large is received on a worker of its own, at the network's pace rather than the
+    // frames'. The frame thread touches the handle and the body only once the worker is done, and learns of
+    // the progress through the two counts. It is not an engine::Background, since a frame never waits for
+    // the network, even in a repeatable run.
+    std::future<CURLcode> receiving;
+    bool onWorker = false;
+    std::atomic<bool> aborting = false;
+    std::atomic<std::int64_t> received = 0;
+    std::atomic<std::int64_t> announced = 0;
 };
 
 namespace {
@@ -36,8 +49,9 @@ constexpr float kShortestLimitSeconds = 1;
 constexpr float kLongestLimitSeconds = 24 * 60 * 60;
 constexpr float kConnectSecondsFallback = 15;
 constexpr float kStallSecondsFallback = 30;
-// An answer that may be large is read in large pieces: curl reads at most a hundred pieces in a poll, and
-// with its usual 16 KiB a 16 MB bundle would take ten frames however fast it arrived.
+// An answer that may be over a megabyte is received on a worker, in large pieces: polled once a frame, a
+// 32 MiB bundle would take twenty frames however fast it arrived, since the socket holds little more than a
+// megabyte between two frames.
 constexpr std::size_t kLargeAnswer = 1 * MiB;
 constexpr long kLargePieceBytes = 64 * KiB;
 // A poll goes on taking what has arrived for this long at most, so that a fast network is not held to
@@ -75,9 +89,16 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
         curl_off_t announced = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         if (announced > 0) transfer.body.reserve(std::min(static_cast<std::size_t>(announced), bound));
+        transfer.announced = announced;
     }
     transfer.body.append(bytes, count);
+    transfer.received = static_cast<std::int64_t>(transfer.body.size());
     return count;
+}
+
+// On the worker: ends the transfer once the frame thread gives it up.
+int StopWhenAborted(void* target, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(target)->aborting ? 1 : 0;
 }
 
 // Seconds as curl's milliseconds, held to a day; zero, a negative number or NaN mean no limit.
@@ -111,8 +132,8 @@ void Send(Transfer& transfer) {
                      (LimitMilliseconds("network.stallTimeOutSeconds", kStallSecondsFallback) + 999) / 1000);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(BoundOf(transfer.options.kind).bytes));
-    if (BoundOf(transfer.options.kind).bytes > kLargeAnswer)
-        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kLargePieceBytes);
+    const bool large = BoundOf(transfer.options.kind).bytes > kLargeAnswer;
+    if (large) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kLargePieceBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
@@ -126,6 +147,18 @@ void Send(Transfer& transfer) {
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     }
     sending.push_back(&transfer);
+    if (large) {
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, StopWhenAborted);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+        transfer.onWorker = true;
+        try {
+            transfer.receiving = std::async(std::launch::async, [easy] { return curl_easy_perform(easy); });
+        } catch (const std::system_error& failure) {
+            Finish(transfer, Result::ConnectionError, failure.what());
+        }
+        return;
+    }
     if (const CURLMcode code = curl_multi_add_handle(multi, easy); code != CURLM_OK)
         Finish(transfer, Result::ConnectionError, curl_multi_strerror(code));
 }
@@ -136,7 +169,13 @@ void Finish(Transfer& transfer, Result result, std::string error) {
     std::erase(waiting, &transfer);
     if (!transfer.easy) return;
     std::erase(sending, &transfer);
-    curl_multi_remove_handle(multi, transfer.easy);
+    if (transfer.onWorker) {
+        // curl asks whether to go on at least once a second, so the worker soon ends.
+        transfer.aborting = true;
+        if (transfer.receiving.valid()) transfer.receiving.wait();
+    } else {
+        curl_multi_remove_handle(multi, transfer.easy);
+    }
     curl_easy_cleanup(std::exchange(transfer.easy, nullptr));
     curl_slist_free_all(std::exchange(transfer.headers, nullptr));
 }
@@ -177,8 +216,9 @@ void AnswerLocally(Transfer& transfer) {
 
 }  // namespace
 
-WebRequest::WebRequest(std::string url, WebOptions options)
-    : transfer_(std::make_unique<Transfer>(Transfer{.url = std::move(url), .options = std::move(options)})) {
+WebRequest::WebRequest(std::string url, WebOptions options) : transfer_(std::make_unique<Transfer>()) {
+    transfer_->url = std::move(url);
+    transfer_->options = std::move(options);
     if (multi && (transfer_->url.starts_with("http://") || transfer_->url.starts_with("https://"))) {
         Send(*transfer_);
     } else {
@@ -215,11 +255,7 @@ const std::string& WebRequest::error() const {
 
 float WebRequest::progress() const {
     if (isDone()) return 1;
-    curl_off_t received = 0, total = 0;
-    if (transfer_->easy) {
-        curl_easy_getinfo(transfer_->easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
-        curl_easy_getinfo(transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    }
+    const std::int64_t received = transfer_->received, total = transfer_->announced;
     return total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0;
 }
 
@@ -233,6 +269,11 @@ void ServeScheme(const std::string& scheme, SchemeHandler handler) {
 
 void PollWebRequests(int waitMilliseconds) {
     while (!waiting.empty()) AnswerLocally(*waiting.front());
+    for (Transfer* transfer : std::vector(sending)) {
+        if (transfer->receiving.valid() &&
+            transfer->receiving.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            FinishFromNetwork(transfer->easy, transfer->receiving.get());
+    }
     if (sending.empty()) return;
 
     int count = 0;

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/settings.h"
 #include "harness/engine_test.h"
@@ -72,13 +74,46 @@ TEST_F(Http, AnAnswerIsRefusedAsSoonAsItPassesTheBoundOfItsKind) {
         << "a network answer has a larger bound";
 }
 
-// With no time-out of its own, a request to a server that never answers still ends.
+// With no time-out of its own, a request to a server that never answers still ends, whether it is carried
+// with the others or, being of a kind that may be large, on a worker.
 TEST_F(Http, EveryRequestEndsWhenItsServerStalls) {
     settings::Override(R"({"network": {"stallTimeOutSeconds": 1.0}})");
     server.Stall("/slow");
-    const WebRequest stalled(server.Url("/slow"));
-    EXPECT_EQ(Await(stalled), Result::ConnectionError);
-    EXPECT_THAT(stalled.error(), testing::HasSubstr("Timeout"));
+    for (const Outside kind : {Outside::Answer, Outside::Bundle}) {
+        const WebRequest stalled(server.Url("/slow"), {.kind = kind});
+        EXPECT_EQ(Await(stalled), Result::ConnectionError);
+        EXPECT_THAT(stalled.error(), testing::HasSubstr("Timeout"));
+    }
+}
+
+// A kind of answer that may be over a megabyte arrives on a worker: whole, refused past its bound, and ended
+// at once when it is given up, or when the runtime ends, without waiting for the server.
+TEST_F(Http, ALargeAnswerArrivesOnAWorkerAndCanBeGivenUp) {
+    const std::size_t bound = BoundOf(Outside::Bundle).bytes;
+    const std::string large(3 * MiB, 'b');
+    server.Serve("/large", large);
+    server.Serve("/over", std::string(bound + 1, 'o'));
+    server.Stall("/slow");
+
+    const WebRequest request(server.Url("/large"), {.kind = Outside::Bundle});
+    EXPECT_EQ(Await(request), Result::Success);
+    EXPECT_TRUE(request.body() == large);
+    EXPECT_EQ(request.progress(), 1);
+    const WebRequest over(server.Url("/over"), {.kind = Outside::Bundle});
+    EXPECT_EQ(Await(over), Result::DataProcessingError);
+    EXPECT_THAT(over.error(), testing::HasSubstr("that a data bundle may have"));
+
+    const auto start = std::chrono::steady_clock::now();
+    WebRequest given(server.Url("/slow"), {.kind = Outside::Bundle});
+    auto ended = std::make_unique<WebRequest>(server.Url("/slow"), WebOptions{.kind = Outside::Bundle});
+    Step(3);
+    given.Abort();
+    EXPECT_EQ(given.result(), Result::ConnectionError);
+    Restart();
+    EXPECT_EQ(ended->error(), "Request aborted");
+    ended.reset();
+    // Well under the 30 s after which the stalled server would have ended them.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 // A limit too long to mean anything is held to a day, not converted past what curl can take.
