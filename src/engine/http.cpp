@@ -17,6 +17,23 @@
 
 namespace engine {
 
+namespace {
+
+// What curl writes into as an answer arrives. An answer that may be large is received on a worker of its
+// own, at the network's pace rather than the frames', and the worker shares this with the request: the frame
+// thread reads the body only once the worker is done, and learns of the progress through the two counts. A
+// request given up under way goes at once, and its worker ends on its own soon after.
+struct Reception {
+    CURL* easy = nullptr;
+    std::size_t bound = 0;
+    std::string body;
+    std::atomic<bool> aborting = false;
+    std::atomic<std::int64_t> received = 0;
+    std::atomic<std::int64_t> announced = 0;
+};
+
+}  // namespace
+
 struct WebRequest::Transfer {
     std::string url;
     WebOptions options;
@@ -26,15 +43,10 @@ struct WebRequest::Transfer {
     std::string error;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    // An answer that may be large is received on a worker of its own, at the network's pace rather than the
-    // frames'. The frame thread touches the handle and the body only once the worker is done, and learns of
-    // the progress through the two counts. It is not an engine::Background, since a frame never waits for
-    // the network, even in a repeatable run.
+    std::shared_ptr<Reception> reception;
+    // Not an engine::Background, since a frame never waits for the network, even in a repeatable run.
     std::future<CURLcode> receiving;
     bool onWorker = false;
-    std::atomic<bool> aborting = false;
-    std::atomic<std::int64_t> received = 0;
-    std::atomic<std::int64_t> announced = 0;
 };
 
 namespace {
@@ -65,6 +77,12 @@ std::vector<Transfer*> waiting;
 std::vector<Transfer*> sending;
 CURLM* multi = nullptr;
 bool sessionLive = false;
+// Workers of requests given up under way, until they end.
+struct Abandoned {
+    std::shared_ptr<Reception> reception;
+    std::future<CURLcode> receiving;
+};
+std::vector<Abandoned> abandoned;
 // The last failure of the multi handle, logged once until it clears.
 CURLMcode failing = CURLM_OK;
 
@@ -82,23 +100,28 @@ std::string OverBound(const Transfer& transfer) {
 
 // Refuses the answer as soon as it passes its bound; the body is sized once from the length announced.
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
-    Transfer& transfer = *static_cast<Transfer*>(target);
-    const std::size_t bound = BoundOf(transfer.options.kind).bytes;
-    if (count > bound - transfer.body.size()) return 0;
-    if (transfer.body.empty()) {
+    Reception& reception = *static_cast<Reception*>(target);
+    if (count > reception.bound - reception.body.size()) return 0;
+    if (reception.body.empty()) {
         curl_off_t announced = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        if (announced > 0) transfer.body.reserve(std::min(static_cast<std::size_t>(announced), bound));
-        transfer.announced = announced;
+        curl_easy_getinfo(reception.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0)
+            reception.body.reserve(std::min(static_cast<std::size_t>(announced), reception.bound));
+        reception.announced = announced;
     }
-    transfer.body.append(bytes, count);
-    transfer.received = static_cast<std::int64_t>(transfer.body.size());
+    reception.body.append(bytes, count);
+    reception.received = static_cast<std::int64_t>(reception.body.size());
     return count;
 }
 
 // On the worker: ends the transfer once the frame thread gives it up.
 int StopWhenAborted(void* target, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(target)->aborting ? 1 : 0;
+    return static_cast<Reception*>(target)->aborting ? 1 : 0;
+}
+
+void LetGo(CURL* easy, curl_slist* headers) {
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
 }
 
 // Seconds as curl's milliseconds, held to a day; zero, a negative number or NaN mean no limit.
@@ -117,6 +140,9 @@ void Finish(Transfer& transfer, Result result, std::string error = {});
 void Send(Transfer& transfer) {
     CURL* easy = transfer.easy = curl_easy_init();
     if (!easy) return waiting.push_back(&transfer);
+    transfer.reception = std::make_shared<Reception>();
+    transfer.reception->easy = easy;
+    transfer.reception->bound = BoundOf(transfer.options.kind).bytes;
     curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -132,10 +158,12 @@ void Send(Transfer& transfer) {
                      (LimitMilliseconds("network.stallTimeOutSeconds", kStallSecondsFallback) + 999) / 1000);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(BoundOf(transfer.options.kind).bytes));
-    const bool large = BoundOf(transfer.options.kind).bytes > kLargeAnswer;
+    // Only an answer to a GET, whose request holds nothing that the worker would need.
+    const bool large =
+        BoundOf(transfer.options.kind).bytes > kLargeAnswer && transfer.options.method == "GET";
     if (large) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kLargePieceBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.reception.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     if (const WebOptions& options = transfer.options; options.method != "GET") {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, options.method.c_str());
@@ -150,10 +178,12 @@ void Send(Transfer& transfer) {
     if (large) {
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, StopWhenAborted);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.reception.get());
         transfer.onWorker = true;
         try {
-            transfer.receiving = std::async(std::launch::async, [easy] { return curl_easy_perform(easy); });
+            transfer.receiving = std::async(std::launch::async, [easy, reception = transfer.reception] {
+                return curl_easy_perform(easy);
+            });
         } catch (const std::system_error& failure) {
             Finish(transfer, Result::ConnectionError, failure.what());
         }
@@ -169,15 +199,17 @@ void Finish(Transfer& transfer, Result result, std::string error) {
     std::erase(waiting, &transfer);
     if (!transfer.easy) return;
     std::erase(sending, &transfer);
-    if (transfer.onWorker) {
-        // curl asks whether to go on at least once a second, so the worker soon ends.
-        transfer.aborting = true;
-        if (transfer.receiving.valid()) transfer.receiving.wait();
-    } else {
-        curl_multi_remove_handle(multi, transfer.easy);
+    if (transfer.receiving.valid()) {
+        // Given up under way: curl asks whether to go on at least once a second, and the handle is let go
+        // once the worker has ended.
+        transfer.reception->aborting = true;
+        abandoned.push_back({std::move(transfer.reception), std::move(transfer.receiving)});
+        transfer.easy = nullptr;
+        curl_slist_free_all(std::exchange(transfer.headers, nullptr));
+        return;
     }
-    curl_easy_cleanup(std::exchange(transfer.easy, nullptr));
-    curl_slist_free_all(std::exchange(transfer.headers, nullptr));
+    if (!transfer.onWorker) curl_multi_remove_handle(multi, transfer.easy);
+    LetGo(std::exchange(transfer.easy, nullptr), std::exchange(transfer.headers, nullptr));
 }
 
 void FinishWithStatus(Transfer& transfer, int status) {
@@ -192,6 +224,7 @@ void FinishFromNetwork(CURL* easy, CURLcode code) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer->body = std::exchange(transfer->reception->body, {});
     if (code == CURLE_OK) return FinishWithStatus(*transfer, static_cast<int>(status));
     if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
         transfer->body = {};
@@ -255,7 +288,8 @@ const std::string& WebRequest::error() const {
 
 float WebRequest::progress() const {
     if (isDone()) return 1;
-    const std::int64_t received = transfer_->received, total = transfer_->announced;
+    if (!transfer_->reception) return 0;
+    const std::int64_t received = transfer_->reception->received, total = transfer_->reception->announced;
     return total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0;
 }
 
@@ -269,6 +303,11 @@ void ServeScheme(const std::string& scheme, SchemeHandler handler) {
 
 void PollWebRequests(int waitMilliseconds) {
     while (!waiting.empty()) AnswerLocally(*waiting.front());
+    std::erase_if(abandoned, [](Abandoned& given) {
+        if (given.receiving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        LetGo(given.reception->easy, nullptr);
+        return true;
+    });
     for (Transfer* transfer : std::vector(sending)) {
         if (transfer->receiving.valid() &&
             transfer->receiving.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
@@ -302,6 +341,10 @@ WebSession::WebSession() {
 
 WebSession::~WebSession() {
     while (!sending.empty()) Finish(*sending.front(), Result::ConnectionError, "Request aborted");
+    for (Abandoned& given : std::exchange(abandoned, {})) {
+        given.receiving.wait();
+        LetGo(given.reception->easy, nullptr);
+    }
     if (multi) Report(curl_multi_cleanup(std::exchange(multi, nullptr)), "end");
     failing = CURLM_OK;
     if (started_) curl_global_cleanup();

@@ -107,8 +107,11 @@ TEST_F(Http, ALargeAnswerArrivesOnAWorkerAndCanBeGivenUp) {
     WebRequest given(server.Url("/slow"), {.kind = Outside::Bundle});
     auto ended = std::make_unique<WebRequest>(server.Url("/slow"), WebOptions{.kind = Outside::Bundle});
     Step(3);
+    const auto giving = std::chrono::steady_clock::now();
     given.Abort();
     EXPECT_EQ(given.result(), Result::ConnectionError);
+    // The frame does not wait for the worker, which curl tells to stop only once a second when nothing comes.
+    EXPECT_LT(std::chrono::steady_clock::now() - giving, std::chrono::milliseconds(500));
     Restart();
     EXPECT_EQ(ended->error(), "Request aborted");
     ended.reset();
