@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -282,38 +283,23 @@ std::optional<Figures> Measure(const Case& game, int limitSeconds) {
     LoopbackServer server;
     Serve(server, game);
     const engine::TempFolder folder;
-    if (game.playedBefore && !InChild([&] { PlayOnce(game, folder.path() + "/data", server); }, limitSeconds))
+    const std::string data = folder.path() + "/data";
+    if (game.playedBefore && !InChild([&] { PlayOnce(game, data, server); }, limitSeconds))
         return std::nullopt;
     int ends[2] = {};
     if (pipe(ends) != 0) std::exit(2);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        Figures figures;
-        try {
-            figures = Play(game, folder.path() + "/data", server);
-        } catch (const std::exception& failure) {
-            fmt::print("  failed: {:.200}\n", failure.what());
-        }
-        std::fflush(nullptr);
-        const bool written = write(ends[1], &figures, sizeof figures) == sizeof figures;
-        _exit(written ? 0 : 1);
-    }
-    close(ends[1]);
-    const auto start = Clock::now();
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (Clock::now() - start > std::chrono::seconds(limitSeconds)) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+    const bool ended = InChild(
+        [&] {
             close(ends[0]);
-            return std::nullopt;
-        }
-        usleep(20'000);
-    }
+            const Figures figures = Play(game, data, server);
+            if (write(ends[1], &figures, sizeof figures) != sizeof figures)
+                throw std::runtime_error("the figures cannot be handed back");
+        },
+        limitSeconds);
+    close(ends[1]);
     Figures figures;
-    const bool read = ::read(ends[0], &figures, sizeof figures) == sizeof figures && figures.startup > 0;
+    const bool read =
+        ended && ::read(ends[0], &figures, sizeof figures) == sizeof figures && figures.startup > 0;
     close(ends[0]);
     return read ? std::optional(figures) : std::nullopt;
 }
