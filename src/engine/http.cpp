@@ -301,20 +301,27 @@ void ServeScheme(const std::string& scheme, SchemeHandler handler) {
     }
 }
 
-void PollWebRequests(int waitMilliseconds) {
-    while (!waiting.empty()) AnswerLocally(*waiting.front());
+namespace {
+
+bool HasEnded(const std::future<CURLcode>& work) {
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// The transfers on workers: those given up are let go once ended, the others finished.
+void FollowWorkers() {
     std::erase_if(abandoned, [](Abandoned& given) {
-        if (given.receiving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!HasEnded(given.receiving)) return false;
         LetGo(given.reception->easy, nullptr);
         return true;
     });
     for (Transfer* transfer : std::vector(sending)) {
-        if (transfer->receiving.valid() &&
-            transfer->receiving.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (transfer->receiving.valid() && HasEnded(transfer->receiving))
             FinishFromNetwork(transfer->easy, transfer->receiving.get());
     }
-    if (sending.empty()) return;
+}
 
+// The transfers that the multi handle carries.
+void AdvanceTransfers(int waitMilliseconds) {
     int count = 0;
     if (waitMilliseconds > 0) Report(curl_multi_poll(multi, nullptr, 0, waitMilliseconds, nullptr), "wait");
     const auto end = std::chrono::steady_clock::now() + kPollBudget;
@@ -326,6 +333,14 @@ void PollWebRequests(int waitMilliseconds) {
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
         if (message->msg == CURLMSG_DONE) FinishFromNetwork(message->easy_handle, message->data.result);
     }
+}
+
+}  // namespace
+
+void PollWebRequests(int waitMilliseconds) {
+    while (!waiting.empty()) AnswerLocally(*waiting.front());
+    FollowWorkers();
+    if (!sending.empty()) AdvanceTransfers(waitMilliseconds);
 }
 
 WebSession::WebSession() {
