@@ -21,21 +21,36 @@ expect_refusal() {
     [[ $output == *"$reason"* && $output != *$'\n'* ]] || fail "brimvast $* said: $output"
 }
 
+failure_window() {
+    # xdotool does not find this window by its name.
+    xwininfo -root -tree | awk '/"Brimvast cannot start"/ { print $1; exit }'
+}
+
 # Closes the window that says why the game cannot start, as a player would, once it has shown the reason.
 close_failure_window() {
     local window=''
-    # xdotool does not find this window by its name.
     for _ in {1..200}; do
-        window=$(xwininfo -root -tree | awk '/"Brimvast cannot start"/ { print $1; exit }')
+        window=$(failure_window)
         [[ -z $window ]] || break
         sleep 0.1
     done
     [[ -n $window ]] || return 1
-    xdotool key --window "$window" Return
+    # A key that comes while the window is still being set up can go unheard, so it is pressed until the window goes.
+    for _ in {1..50}; do
+        xdotool key --window "$window" Return 2>/dev/null || true
+        sleep 0.2
+        xwininfo -id "$window" >/dev/null 2>&1 || return 0
+    done
+    return 1
 }
 
 # On a desktop a refusal at start-up also shows in a window, which stays until it is closed.
 expect_refusal_in_window() {
+    # The window of the refusal before can outlive its program for a moment; it must not take this one's key.
+    for _ in {1..100}; do
+        [[ -n $(failure_window) ]] || break
+        sleep 0.1
+    done
     close_failure_window &
     local closer=$!
     expect_refusal "$@"
