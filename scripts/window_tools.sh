@@ -8,6 +8,9 @@ start_display() {
     mkfifo "$scratch/display"
     Xvfb -displayfd 1 -screen 0 1280x1200x24 -fbdir "$scratch" -noreset >"$scratch/display" 2>/dev/null &
     export DISPLAY=":$(head -1 "$scratch/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+    # This desktop has no session bus. Without an address, starting the video would fork to launch one, and
+    # the copy of the process can wait for ever on a lock that another thread held (the sanitizers' allocator).
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 }
 
 # Starts a program and returns once it has said that it "is up". Sets `pid`.

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "brimvast: {}\n", failure.what());
+        engine::EndFailedStart();
         engine::ShowFailureWindow("Brimvast cannot start", failure.what());
         return 1;
     }

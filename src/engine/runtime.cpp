@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include <SDL.h>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -133,6 +134,9 @@ struct Runtime::State {
 
 Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>()) {
     state_->display = options.display;
+    // A write beyond the file-size limit then fails as one to a full disk does, and is told, instead of
+    // ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     settings::Clear();
     LoadSettings(DataFolder() + "/settings.json", Source::File);
     if (!options.settingsFile.empty()) LoadSettings(options.settingsFile, Source::FileOrPipe);
@@ -164,6 +168,13 @@ Runtime::Runtime(const RuntimeOptions& options) : state_(std::make_unique<State>
                                "The old file has been kept in " +
                                    PersistentFolder() + ".");
     }
+}
+
+void EndFailedStart() {
+    resources::Clear();
+    prefs::Close();
+    CloseAudioDevice();
+    SDL_Quit();
 }
 
 Runtime::~Runtime() {

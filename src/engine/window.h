@@ -13,7 +13,8 @@ union SDL_Event;
 namespace engine {
 
 // Tells a player who started the game from the desktop, and so sees no terminal, why it stopped. Shows the
-// message in a window of its own until it is closed, where a desktop is; does nothing without one.
+// message in a window of its own until it is closed, where a desktop is; does nothing without one. No other
+// thread may be running (see EndFailedStart).
 void ShowFailureWindow(const std::string& title, const std::string& message);
 
 class Window {

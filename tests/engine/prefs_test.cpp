@@ -22,6 +22,7 @@
 #include "engine/file_descriptor.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/runtime.h"
 #include "engine/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/save_notice.h"
@@ -608,6 +609,42 @@ std::string ALogThatCannotBeMoved() {
     return Anonymous(outcome, folder.path()) + (FileText(path) == "rubbish" ? "; left in place" : "; moved");
 }
 
+// What a child process gives back, or the signal that ended it.
+std::string SaidByAChild(const std::function<std::string()>& scenario) {
+    int ends[2] = {};
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(kOpeningSeconds);
+        const std::string said = scenario();
+        _exit(write(ends[1], said.data(), said.size()) == std::ssize(said) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? fmt::format("ended by {}", sigabbrev_np(WTERMSIG(status))) : said;
+}
+
+// The game, not only these tests, takes a write beyond the file-size limit as one to a full disk.
+std::string AFileSizeLimitReachedInPlay() {
+    const TempFolder folder;
+    return SaidByAChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const engine::Runtime runtime({.display = engine::Display::None, .persistentFolder = folder.path()});
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 20'000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        prefs::SetString("big", std::string(100'000, 'x'));
+        prefs::Commit();
+        return Named(prefs::CurrentSavingProblem());
+    });
+}
+
 }  // namespace
 
 // Each row makes a save fail in one way, and gives what the player is told or keeps.
@@ -634,6 +671,7 @@ TEST(PrefStore, ASaveThatFailsIsToldAndLosesNothing) {
         {"a damaged save where no new one can be made", ADamagedSaveWhenNoNewOneCanBeMade,
          "the saved game %s cannot be read, and cannot be moved aside to start a new one (No space left on "
          "device): free some space on it; then set aside"},
+        {"a file-size limit reached in play", AFileSizeLimitReachedInPlay, "disk full"},
         {"a damaged save with shared memory", TheCompanionsOfADamagedSave,
          "memory kept, none beside the new save"},
         {"a damaged save whose log cannot be moved", ALogThatCannotBeMoved,

@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/files.h"
 #include "engine/json.h"
+#include "engine/render/texture.h"
+#include "engine/resources.h"
 #include "engine/runtime.h"
 #include "engine/temp_folder.h"
 
@@ -67,6 +71,29 @@ TEST_F(SettingsFile, EveryEntryOfAnArrayIsHeldToTheShapeOfTheShippedEntries) {
     EXPECT_EQ(engine::settings::Value("offerwall.placements")[0]["failWait"], 0.5);
     Start(R"({"offerwall": {"placements": []}})");
     EXPECT_TRUE(engine::settings::Value("offerwall.placements").empty());
+}
+
+namespace {
+
+int ThreadsRunning() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+}  // namespace
+
+// The window that says why the game cannot start is shown from a copy of the process, which would wait for
+// ever on a lock that a thread held at the moment of the copy.
+TEST_F(SettingsFile, AStartRefusedForItsSettingsLeavesNoThreadOfItsOwnRunning) {
+    const std::string picture = folder.path() + "/large.png";
+    ASSERT_TRUE(engine::SavePng({4096, 4096, std::vector<std::uint8_t>(4096 * 4096 * 4, 200)}, picture));
+    const int before = ThreadsRunning();
+    engine::resources::Register(std::make_shared<engine::Texture>("large", picture));
+    engine::resources::LoadTexture("large")->Prefetch();
+
+    EXPECT_THROW(Start(R"({"data": {"versionTimeOutSeconds": "soon"}})"), std::runtime_error);
+    engine::EndFailedStart();
+    EXPECT_EQ(ThreadsRunning(), before);
 }
 
 // As "--settings <(command)" names one. What nothing writes, what never ends and what is no file are refused
