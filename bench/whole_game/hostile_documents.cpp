@@ -28,8 +28,10 @@
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/prefs.h"
+#include "engine/scenes.h"
 #include "engine/temp_folder.h"
 #include "game/example.h"
+#include "game/startup/boot.h"
 #include "harness/loopback_server.h"
 #include "services/help/support.h"
 #include "support/text_wad.h"
@@ -141,7 +143,7 @@ struct Case {
 
 struct Figures {
     double startup = 0;
-    // Before the frame that builds the main scene, that frame, and the frames after it.
+    // Before the main scene, the slowest of the frames that build it, and the frames after them.
     double slowestBootFrame = 0;
     double mainSceneFrame = 0;
     double slowestFrame = 0;
@@ -225,10 +227,15 @@ Figures Play(const Case& game, const std::string& folder, const LoopbackServer& 
         due = std::max(due + kFrameTime, Clock::now());
         std::this_thread::sleep_until(due);
     };
-    for (double frame = 0; !example.root;) {
-        figures.slowestBootFrame = std::max(figures.slowestBootFrame, frame);
-        figures.mainSceneFrame = frame = timedStep();
-        if (!example.root) pace();
+    // The main scene takes a few frames to build, from the one that loads it to the one that makes the
+    // screens.
+    while (true) {
+        const double frame = timedStep();
+        double& slowest = engine::scenes::CurrentName() == Boot::MainSceneName ? figures.mainSceneFrame
+                                                                               : figures.slowestBootFrame;
+        slowest = std::max(slowest, frame);
+        if (example.root) break;
+        pace();
     }
     figures.startup = Milliseconds(Clock::now() - start);
     for (int frame = 0; frame < kFramesAfterStart; ++frame) {
@@ -405,7 +412,7 @@ int main(int argc, char** argv) {
     const std::string_view only = argc > 2 ? argv[2] : "";
     fmt::print(
         "Hostile documents: start-up to the main scene and its ratio to the first case's, the slowest\n"
-        "frame of the boot scene, the frame that builds the main scene, the slowest of the next {}\n"
+        "frame of the boot scene, the slowest that builds the main scene, the slowest of the next {}\n"
         "frames, and the most memory that the run took:\n",
         kFramesAfterStart);
     double normalStartup = 1;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "ads/advertising.h"
 #include "app/scenes.h"
 #include "engine/log.h"
@@ -26,10 +28,13 @@ namespace {
 
 using engine::Node;
 
-// What one part of the game does when the scene is built, before its first frame, and in every frame.
+// What one part of the game does when the scene is built, in its first frame, in its second, and in every
+// frame from the second on. The first frame loads the data and the player's progress; the second builds the
+// screens, so that neither frame is long. No update runs before the second frame's steps.
 struct Steps {
     void (*onCreate)() = nullptr;
     void (*start)() = nullptr;
+    void (*build)() = nullptr;
     void (*update)() = nullptr;
     void (*onFocus)(bool hasFocus) = nullptr;
 };
@@ -40,12 +45,15 @@ constexpr Steps kGame[] = {
     {.onCreate = LocalNotifications::OnCreate, .start = LocalNotifications::Start},
     {.start = Main::Start},
     {.start = Jigsaw::Start},
-    {.onCreate = Example::OnCreate, .start = Example::Start, .update = Example::Update},
-    {.start = Grid::Start, .update = Grid::Update},
+    {.onCreate = Example::OnCreate,
+     .start = Example::Start,
+     .build = Example::BuildScene,
+     .update = Example::Update},
+    {.build = Grid::Start, .update = Grid::Update},
     {.update = Titles::Update},
     {.update = Info::Update},
-    {.start = FrontEnd::Start, .update = FrontEnd::Update},
-    {.start = Popup::Start, .update = Popup::Update},
+    {.build = FrontEnd::Start, .update = FrontEnd::Update},
+    {.build = Popup::Start, .update = Popup::Update},
     {.update = Jigsaw::Update},
     {.update = Tutorials::ControlCoins},
     {.update = AndroidQuit::Update},
@@ -67,9 +75,15 @@ class GameSteps : public engine::Component {
     void Start() override {
         RunAll(&Steps::start);
         StartRoutine(SaveAtEndOfEveryFrame());
-        StartRoutine(AnnounceFirstFrame());
     }
-    void Update() override { RunAll(&Steps::update); }
+    void Update() override {
+        if (std::exchange(firstFrame_, false)) return;
+        if (!std::exchange(built_, true)) {
+            RunAll(&Steps::build);
+            StartRoutine(AnnounceFirstFrame());
+        }
+        RunAll(&Steps::update);
+    }
     void OnFocus(bool hasFocus) override { RunAll(&Steps::onFocus, hasFocus); }
 
     // The launch benchmark and the window test wait for this line.
@@ -85,6 +99,9 @@ class GameSteps : public engine::Component {
             engine::Guarded(PlayerProgress::SaveProgress);
         }
     }
+
+    bool firstFrame_ = true;
+    bool built_ = false;
 };
 
 }  // namespace

@@ -43,7 +43,6 @@ void LoadPlayer() {
     playState.deliberatepuzzleselection = false;
     PlayerProgress::SwitchOnAFEvents();
     PlayerProgress::DeleteUnusedKeys();
-    PlayerProgress::recalculatenumwordsfoundperpuzzle();
 }
 
 // Within a layer, controls draw in the order they are made here.
@@ -66,7 +65,6 @@ void Start() {
     RequestScreen(Screen::START_MENU);
     const engine::Camera& camera = *example.referenceCamera;
     TouchBox::SetOrthoSize(2 * camera.orthographicSize() * Vec2(camera.aspect(), 1));
-    example.root = NuiRoot::Create("root", &example.host->node());
 
     AttachServicesToProgress();
     PlayerProgress::DecideAorBConsideringSaveState();
@@ -74,7 +72,12 @@ void Start() {
     LoadPlayer();
     ListenToOfferwall();
     playState.TTStatus = ReplayStatus::Off;
+}
 
+void BuildScene() {
+    // The counts are kept only for the screens, and are not saved.
+    PlayerProgress::recalculatenumwordsfoundperpuzzle();
+    example.root = NuiRoot::Create("root", &example.host->node());
     BuildScreens();
     FrontEnd::SeeIfANewFactOfTheDay();
     FrontEnd::SeeIfANewMissingLetters();

@@ -89,11 +89,16 @@ struct State : Layers, ScreenFit, Clocks, ServiceHandshakes {
 
     // Carries the control tree and the routines.
     engine::Component* host = nullptr;
+    // Made with the screens, in the main scene's second frame: until then no screen exists.
     NuiRoot* root = nullptr;
 };
 
 void OnCreate();
+// The main scene's first frame: the text table, the puzzles and the player's progress.
 void Start();
+// The next frame, while the splash still shows: the screens and what needs them. Nothing of the controller
+// steps in between.
+void BuildScene();
 void Update();
 
 // Also tells the grid whether the banner is at the bottom.

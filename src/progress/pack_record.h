@@ -24,10 +24,15 @@ struct MapLayout {
     // The index, row by row within its own puzzle, of a place in the pack's grid.
     constexpr int WindowIndex(int place) const { return place / Width() % side * side + place % side; }
 
+    // The place of the puzzle's top left square.
+    constexpr int Origin(int pnum) const { return pnum / columns * side * Width() + pnum % columns * side; }
+    // One past the place of its bottom right square.
+    constexpr int End(int pnum) const { return Origin(pnum) + (side - 1) * Width() + side; }
+
     // Calls visit(window index, place) for each square of the puzzle.
     template <typename Visit>
     void ForEachSquare(int pnum, Visit visit) const {
-        const int origin = pnum / columns * side * Width() + pnum % columns * side;
+        const int origin = Origin(pnum);
         for (int row = 0; row < side; ++row) {
             for (int column = 0; column < side; ++column) {
                 visit(row * side + column, origin + row * Width() + column);

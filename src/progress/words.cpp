@@ -1,7 +1,9 @@
 #include "progress/words.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <span>
 
 #include "data/play_state.h"
 #include "data/session_state.h"
@@ -22,32 +24,70 @@ namespace {
 constexpr int mostFlyingCoins = 20;
 constexpr int firstWordLesson = 2;
 
-enum class Square { Block, Unsolved, Solved };
-using Window = std::array<Square, 13 * 13>;
-
 struct WordCounts {
     int all = 0;
     int found = 0;
 };
 
-// A word is a whole run of two or more letters between blocks or edges.
-void CountLine(const Window& window, int side, int start, int step, WordCounts& counts) {
-    int length = 0;
-    bool solved = true;
-    for (int position = 0; position <= side; ++position) {
-        const Square square = position < side ? window[start + position * step] : Square::Block;
-        if (square != Square::Block) {
-            ++length;
-            solved = solved && square == Square::Solved;
-            continue;
-        }
-        if (length >= 2) {
-            ++counts.all;
-            if (solved) ++counts.found;
-        }
-        length = 0;
-        solved = true;
+// A puzzle's lines as bits, one for each square along a line: the squares that are not blocks, and those of
+// them that are solved. Across lines are the rows, bit by column; down lines the columns, bit by row.
+class Lines {
+public:
+    static constexpr int mostSide = 13;
+
+    void Add(int row, int column, bool open, bool solved) {
+        solved = solved && open;
+        across_.open[row] |= open << column;
+        across_.solved[row] |= solved << column;
+        down_.open[column] |= open << row;
+        down_.solved[column] |= solved << row;
     }
+
+    // A word is a whole run of two or more open squares between blocks or edges.
+    WordCounts Count(int side) const {
+        WordCounts counts;
+        for (int line = 0; line < side; ++line) {
+            CountRuns(across_.open[line], across_.solved[line], counts);
+            CountRuns(down_.open[line], down_.solved[line], counts);
+        }
+        return counts;
+    }
+
+private:
+    struct Direction {
+        std::array<unsigned, mostSide> open{};
+        std::array<unsigned, mostSide> solved{};
+    };
+
+    static void CountRuns(unsigned open, unsigned solved, WordCounts& counts) {
+        while (open != 0) {
+            // Adding the lowest bit carries through the lowest run and clears it.
+            const unsigned run = open & ~(open + (open & (0u - open)));
+            open &= ~run;
+            if ((run & (run - 1)) == 0) continue;
+            ++counts.all;
+            if ((run & ~solved) == 0) ++counts.found;
+        }
+    }
+
+    Direction across_;
+    Direction down_;
+};
+
+// Reads the pack's tables directly when the whole puzzle lies within both, as every puzzle of the shipped
+// data does: the same squares that the lookups square by square would give, in a fraction of the time.
+bool ReadOwnSquares(const MapLayout& layout, int pnum, std::span<const char> letters,
+                    std::span<const std::uint16_t> cells, Lines& lines) {
+    const int origin = layout.Origin(pnum);
+    const int end = layout.End(pnum);
+    if (origin < 0 || end > std::ssize(letters) || end > std::ssize(cells)) return false;
+    for (int row = 0; row < layout.side; ++row) {
+        const char* letter = letters.data() + origin + row * layout.Width();
+        const std::uint16_t* cell = cells.data() + origin + row * layout.Width();
+        for (int column = 0; column < layout.side; ++column)
+            lines.Add(row, column, letter[column] != TextDataCreator::blockSquare, cell[column] == 1);
+    }
+    return true;
 }
 
 WordCounts CountWords(int pnum) {
@@ -59,23 +99,21 @@ WordCounts CountWords(int pnum) {
     if (record && !record->IsCrossword()) return {};
 
     const MapLayout layout = record ? record->layout : GiantLayout;
+    if (layout.side > Lines::mostSide) return {};
     const std::span<const char> letters = TextDataCreator::ActiveLetters();
     // Outside a replay the pack's own squares are what GetSolvedGridStatus reads, so they are read here
     // without finding the pack again for each square: a recount asks for every square of every crossword.
     const bool ownSquares =
         record && record->family != PackFamily::Codewords && playState.TTStatus == ReplayStatus::Off;
-    Window window{};
-    layout.ForEachSquare(pnum, [&](int index, int place) {
-        if (EntryOf(letters, place) == TextDataCreator::blockSquare) return;
-        const int status = ownSquares ? EntryOf(record->cells, place) : GetSolvedGridStatus(place);
-        window[index] = status == 1 ? Square::Solved : Square::Unsolved;
-    });
-    WordCounts counts;
-    for (int line = 0; line < layout.side; ++line) {
-        CountLine(window, layout.side, line * layout.side, 1, counts);
-        CountLine(window, layout.side, line, layout.side, counts);
+    Lines lines;
+    if (!ownSquares || !ReadOwnSquares(layout, pnum, letters, record->cells, lines)) {
+        layout.ForEachSquare(pnum, [&](int index, int place) {
+            if (EntryOf(letters, place) == TextDataCreator::blockSquare) return;
+            const int status = ownSquares ? EntryOf(record->cells, place) : GetSolvedGridStatus(place);
+            lines.Add(index / layout.side, index % layout.side, true, status == 1);
+        });
     }
-    return counts;
+    return lines.Count(layout.side);
 }
 
 bool IsActive(std::initializer_list<Packs> modes) {
