@@ -89,7 +89,7 @@ TEST_F(Http, EveryRequestEndsWhenItsServerStalls) {
 // A server that sends a byte now and then never stalls, yet a request to it still ends at the total limit,
 // on a worker or not, unless it has a limit of its own.
 TEST_F(Http, EveryRequestEndsWhenItsServerTrickles) {
-    settings::Override(R"({"network": {"stallTimeOutSeconds": 1.0, "totalTimeOutSeconds": 1.0}})");
+    settings::Override(R"({"network": {"stallTimeOutSeconds": 10.0, "totalTimeOutSeconds": 1.0}})");
     server.Trickle("/endless", std::string(1000, 't'), std::chrono::milliseconds(100));
     for (const Outside kind : {Outside::Answer, Outside::Bundle}) {
         const WebRequest trickling(server.Url("/endless"), {.kind = kind});
@@ -99,7 +99,7 @@ TEST_F(Http, EveryRequestEndsWhenItsServerTrickles) {
 
     server.Trickle("/slow", "slow", std::chrono::milliseconds(400));
     const WebRequest patient(server.Url("/slow"), {.timeoutSeconds = 30});
-    EXPECT_EQ(Await(patient), Result::Success);
+    EXPECT_EQ(Await(patient), Result::Success) << patient.error();
     EXPECT_EQ(patient.body(), "slow");
 }
 
