@@ -61,6 +61,7 @@ constexpr float kShortestLimitSeconds = 1;
 constexpr float kLongestLimitSeconds = 24 * 60 * 60;
 constexpr float kConnectSecondsFallback = 15;
 constexpr float kStallSecondsFallback = 30;
+constexpr float kTotalSecondsFallback = 120;
 // An answer that may be over a megabyte is received on a worker, in large pieces: polled once a frame, a
 // 32 MiB bundle would take twenty frames however fast it arrived, since the socket holds little more than a
 // megabyte between two frames.
@@ -149,7 +150,11 @@ void Send(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(transfer.options.timeoutSeconds));
+    // A server that trickles a byte now and then never stalls, so every request has a whole limit too.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                     transfer.options.timeoutSeconds > 0
+                         ? Milliseconds(transfer.options.timeoutSeconds)
+                         : LimitMilliseconds("network.totalTimeOutSeconds", kTotalSecondsFallback));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      LimitMilliseconds("network.connectTimeOutSeconds", kConnectSecondsFallback));
     // A transfer that moves less than a byte a second for the whole stall limit has stalled.

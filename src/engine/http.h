@@ -14,9 +14,10 @@ struct WebOptions {
     std::string method = "GET";  // or "PUT"
     std::string body;
     std::string contentType;
-    // The whole request may take this long; none when 0. Every request also fails when it cannot connect
-    // within the setting "network.connectTimeOutSeconds", or receives nothing for
-    // "network.stallTimeOutSeconds".
+    // The whole request may take this long; when 0, as long as the setting "network.totalTimeOutSeconds".
+    // Every request also fails when it cannot connect within the setting "network.connectTimeOutSeconds", or
+    // receives nothing for "network.stallTimeOutSeconds". The settings are held to between a second and a
+    // day.
     float timeoutSeconds = 0;
     // The answer is refused, as it arrives, once it is over this kind's bound.
     Outside kind = Outside::Answer;

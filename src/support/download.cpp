@@ -31,7 +31,8 @@ std::weak_ptr<WebRequest> _www;
 
 engine::Routine RunDownload(engine::Node* host, std::string url, engine::Outside kind, float timeoutSeconds,
                             std::any context, Download::Callback callback) {
-    auto request = std::make_shared<WebRequest>(url, engine::WebOptions{.kind = kind});
+    auto request =
+        std::make_shared<WebRequest>(url, engine::WebOptions{.timeoutSeconds = timeoutSeconds, .kind = kind});
     _www = request;
     const double start = engine::RealTime();
     while (request && !request->isDone()) {
@@ -50,7 +51,8 @@ engine::Routine DownloadBody(std::string url, engine::Outside kind, bool asText,
     WebRequest request(url, {.kind = kind});
     co_await request;
     if (WebRequestExtensions::IsAnyError(request)) {
-        engine::LogError("{}", request.error());
+        // The network and the servers fail now and then, and the callers carry on without the body.
+        engine::LogWarning("Cannot download {}: {}", url, request.error());
         callback(std::nullopt);
     } else {
         callback(asText ? WebRequestExtensions::TakeText(request) : request.TakeBody());

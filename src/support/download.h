@@ -28,14 +28,14 @@ namespace Download {
 using Callback = std::function<void(bool ok, engine::WebRequest* request, const std::any& context)>;
 
 // While another download is in flight, which it still is inside the callback of a finished request, nothing
-// happens and the callback is never called. A time-out of 0 or less waits for ever. An answer over the bound
-// of its kind is an error.
+// happens and the callback is never called. A time-out of 0 or less waits as long as the network's limit for
+// any request. An answer over the bound of its kind is an error.
 void BeginDownload(std::string url, engine::Outside kind, float timeoutSeconds, std::any context,
                    Callback callback);
 
 }  // namespace Download
 
-// Routines that pass the body to the callback, or log the error and pass none.
+// Routines that pass the body to the callback, or warn of the failure and pass none.
 namespace DownloadHelper {
 
 using Callback = std::function<void(std::optional<std::string> body)>;

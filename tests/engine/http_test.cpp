@@ -86,6 +86,23 @@ TEST_F(Http, EveryRequestEndsWhenItsServerStalls) {
     }
 }
 
+// A server that sends a byte now and then never stalls, yet a request to it still ends at the total limit,
+// on a worker or not, unless it has a limit of its own.
+TEST_F(Http, EveryRequestEndsWhenItsServerTrickles) {
+    settings::Override(R"({"network": {"stallTimeOutSeconds": 10.0, "totalTimeOutSeconds": 1.0}})");
+    server.Trickle("/endless", std::string(1000, 't'), std::chrono::milliseconds(100));
+    for (const Outside kind : {Outside::Answer, Outside::Bundle}) {
+        const WebRequest trickling(server.Url("/endless"), {.kind = kind});
+        EXPECT_EQ(Await(trickling), Result::ConnectionError);
+        EXPECT_THAT(trickling.error(), testing::HasSubstr("Timeout"));
+    }
+
+    server.Trickle("/slow", "slow", std::chrono::milliseconds(400));
+    const WebRequest patient(server.Url("/slow"), {.timeoutSeconds = 30});
+    EXPECT_EQ(Await(patient), Result::Success) << patient.error();
+    EXPECT_EQ(patient.body(), "slow");
+}
+
 // A kind of answer that may be over a megabyte arrives on a worker: whole, refused past its bound, and ended
 // at once when it is given up, or when the runtime ends, without waiting for the server.
 TEST_F(Http, ALargeAnswerArrivesOnAWorkerAndCanBeGivenUp) {

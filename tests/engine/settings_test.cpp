@@ -59,6 +59,7 @@ TEST_F(SettingsFile, EveryEntryOfAnArrayIsHeldToTheShapeOfTheShippedEntries) {
         {R"({"offerwall": {"placements": [7]}})", "placements[0]\" must be of type object"},
         {R"({"offerwall": {"placements": {}}})", "placements\" must be of type array"},
         {R"({"data": {"versionTimeOutSeconds": -1}})", "\"data.versionTimeOutSeconds\" " + wait},
+        {R"({"network": {"totalTimeOutSeconds": -1}})", "\"network.totalTimeOutSeconds\" " + wait},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);

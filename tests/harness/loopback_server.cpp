@@ -14,6 +14,7 @@ struct LoopbackServer::State {
         std::string body;
         int status = 404;
         bool stalls = false;
+        std::chrono::milliseconds trickle{0};
     };
 
     httplib::Server server;
@@ -41,7 +42,21 @@ struct LoopbackServer::State {
         if (answer.stalls) stopping.wait(held, [this] { return stopped; });
         response.status = answer.status;
         response.set_header("Connection", "close");
+        if (answer.trickle.count() > 0) return Trickle(answer, response);
         response.set_content(answer.body, "application/octet-stream");
+    }
+
+    // The length is announced, so that the client waits for every byte; the server's end cuts it short.
+    void Trickle(const Answer& answer, httplib::Response& response) {
+        response.set_content_provider(answer.body.size(), "application/octet-stream",
+                                      [this, body = answer.body, interval = answer.trickle](
+                                          std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          std::unique_lock held(lock);
+                                          if (stopping.wait_for(held, interval, [this] { return stopped; }))
+                                              return false;
+                                          held.unlock();
+                                          return sink.write(body.data() + offset, 1);
+                                      });
     }
 };
 
@@ -75,6 +90,11 @@ std::string LoopbackServer::Url(const std::string& path) const {
 void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
     const std::lock_guard held(state_->lock);
     state_->answers[path] = {std::move(body), status};
+}
+
+void LoopbackServer::Trickle(const std::string& path, std::string body, std::chrono::milliseconds interval) {
+    const std::lock_guard held(state_->lock);
+    state_->answers[path] = {.body = std::move(body), .status = 200, .trickle = interval};
 }
 
 void LoopbackServer::Stall(const std::string& path) {

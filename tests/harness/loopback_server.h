@@ -1,6 +1,7 @@
 // A web server on this machine for tests. Paths that were given no answer are 404; queries play no part.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     void Serve(const std::string& path, std::string body, int status = 200);
     // Accepts requests for the path and never answers them.
     void Stall(const std::string& path);
+    // Answers with the body a byte at a time, one every interval, so that the answer never stalls.
+    void Trickle(const std::string& path, std::string body, std::chrono::milliseconds interval);
 
     std::vector<Request> requests() const;
 

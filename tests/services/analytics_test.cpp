@@ -149,11 +149,14 @@ TEST_F(AnalyticsTest, TheNextStartSeesTheFetchedValuesAsTheyWereActivated) {
 }
 
 // A start activates the cached values; a fetch then replaces them with its document's, unless that cannot be
-// read.
+// read. The next start sees what the last fetch left.
 TEST_F(AnalyticsTest, AFetchReplacesTheCachedValuesOnlyWithReadableOnes) {
     const std::string cached = R"({"coins": 1, "word": "many"})";
     std::string manyElements = "[0";
     for (int i = 0; i < 50'000; ++i) manyElements += ",0";
+    const std::string overBound = R"({"coins": 2, "pad": ")" +
+                                  std::string(engine::BoundOf(engine::Outside::RemoteConfig).bytes, ' ') +
+                                  "\"}";
     struct Case {
         std::string fetched;
         bool read;
@@ -161,7 +164,7 @@ TEST_F(AnalyticsTest, AFetchReplacesTheCachedValuesOnlyWithReadableOnes) {
     };
     const Case cases[] = {
         {cached, true, 1},    {R"({"coins": 2})", true, 2},   {"{broken", false, 1},
-        {"[1, 2]", false, 1}, {manyElements + "]", false, 1},
+        {"[1, 2]", false, 1}, {manyElements + "]", false, 1}, {overBound, false, 1},
     };
     for (const Case& fetch : cases) {
         SCOPED_TRACE(fetch.fetched.substr(0, 20));
@@ -171,6 +174,9 @@ TEST_F(AnalyticsTest, AFetchReplacesTheCachedValuesOnlyWithReadableOnes) {
         EXPECT_EQ(Publish(fetch.fetched), fetch.read);
         EXPECT_EQ(remote().ReadLong("coins"), fetch.coins);
         EXPECT_EQ(remote().ReadString("word"), fetch.coins == 1 ? "many" : "");
+        Quit();
+        LaunchAndSettle();
+        EXPECT_EQ(remote().ReadLong("coins"), fetch.coins);
         Quit();
     }
 }

@@ -125,8 +125,8 @@ TEST_F(CrossPromotionTest, AnIconIsCheckedBeforeItIsWritten) {
                   name == std::string("good"))
             << name;
     }
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(testing::HasSubstr("over the 1048576 bytes that a more games icon")));
+    // An icon over its bound is a failed download, which is warned of.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 // Past the cache's bound the icons still show, but are not kept.
@@ -194,24 +194,26 @@ TEST_F(CrossPromotionTest, AListOverALimitIsRefusedAndOneWithinItShows) {
         return Json{{"games", games}};
     };
     constexpr std::size_t mostGames = more_games::JsonObject::MaxGames;
+    // A list over the bound of its download is warned of, one that is refused as it is read is an error.
     struct Case {
         Json list;
+        bool shows;
         const char* error;
     };
     const Case cases[] = {
-        {withTexts(20'000), nullptr},
-        {withTexts(30'000), "over the 262144 bytes that a list of more games"},
-        {withGames(mostGames), nullptr},
-        {withGames(mostGames + 1), "more than 1000 games"},
+        {withTexts(20'000), true, nullptr},
+        {withTexts(30'000), false, nullptr},
+        {withGames(mostGames), true, nullptr},
+        {withGames(mostGames + 1), false, "more than 1000 games"},
     };
     LaunchOnServer();
     for (const Case& limit : cases) {
-        SCOPED_TRACE(limit.error ? limit.error : "within");
+        SCOPED_TRACE(limit.list.dump().size());
         Json list = limit.list;
         list["games"].push_back(Game("a"));
         list["games"].push_back({{"gameId", "zevk"}, {"displayedGameIds", {"a"}}});
         server.Serve("/cat/moregames.json", list.dump());
-        EXPECT_EQ(Load(), !limit.error);
+        EXPECT_EQ(Load(), limit.shows);
         EXPECT_THAT(TakeErrors(), ElementsAreArray(limit.error ? std::vector{HasSubstr(limit.error)}
                                                                : std::vector<decltype(HasSubstr(""))>{}));
         Quit();

@@ -1,7 +1,11 @@
 #include "support/download.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/scenes.h"
+#include "engine/settings.h"
 #include "harness/engine_test.h"
 #include "harness/loopback_server.h"
 #include "support/coroutines.h"
@@ -16,6 +20,7 @@ protected:
         server.Serve("/text", "\xEF\xBB\xBFhello");
         server.Stall("/stall");
     }
+    ~DownloadTest() override { engine::MessageLogged().Unsubscribe(listening); }
 
     void Begin(const std::string& path, float timeout = 0, std::function<void()> then = {}) {
         Download::BeginDownload(server.Url(path), engine::Outside::Answer, timeout, path,
@@ -33,6 +38,10 @@ protected:
 
     LoopbackServer server;
     Results results;
+    Results warnings;
+    int listening = engine::MessageLogged().Subscribe([this](engine::LogType type, std::string_view text) {
+        if (type == engine::LogType::Warning) warnings.emplace_back(text);
+    });
 };
 
 TEST_F(DownloadTest, RunsOneAtATimeAndSurvivesASceneLoad) {
@@ -76,7 +85,16 @@ TEST_F(DownloadTest, AThrowingCallbackDoesNotBlockLaterDownloads) {
     EXPECT_TRUE(WaitForResults(2));
 }
 
-TEST_F(DownloadTest, HelpersPassTheBodyOrLogAndPassNone) {
+// A download given a time-out of its own may take longer than the network's limit for any request.
+TEST_F(DownloadTest, ItsOwnTimeOutOutlastsTheNetworksLimit) {
+    engine::settings::Override(R"({"network": {"totalTimeOutSeconds": 1.0}})");
+    server.Trickle("/slow", "slow", std::chrono::milliseconds(400));
+    Begin("/slow", 30);
+    ASSERT_TRUE(WaitForResults(1));
+    EXPECT_EQ(results, Results{"/slow ok 200"});
+}
+
+TEST_F(DownloadTest, HelpersPassTheBodyOrNone) {
     const auto keep = [this](std::optional<std::string> body) { results.push_back(body.value_or("none")); };
     Coroutines::surrogate().StartRoutine(
         DownloadHelper::DownloadText(server.Url("/text"), engine::Outside::Answer, keep));
@@ -87,9 +105,36 @@ TEST_F(DownloadTest, HelpersPassTheBodyOrLogAndPassNone) {
     Coroutines::surrogate().StartRoutine(
         DownloadHelper::DownloadText(server.Url("/missing"), engine::Outside::Answer, keep));
     ASSERT_TRUE(WaitForResults(3));
-
     EXPECT_EQ(results, (Results{"hello", "\xEF\xBB\xBFhello", "none"}));
-    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// The network and the servers fail now and then: that is warned of, by address, and is no error of the game.
+TEST_F(DownloadTest, AFailedDownloadIsAWarning) {
+    engine::settings::Override(R"({"network": {"totalTimeOutSeconds": 1.0}})");
+    server.Serve("/broken", "", 500);
+    server.Serve("/over", std::string(engine::BoundOf(engine::Outside::Answer).bytes + 1, 'x'));
+    const std::string closedPort = LoopbackServer().Url("/");
+    const std::pair<std::string, std::string> cases[] = {
+        {closedPort, "Couldn't connect"},
+        {server.Url("/missing"), "HTTP status 404"},
+        {server.Url("/broken"), "HTTP status 500"},
+        {server.Url("/stall"), "Timeout"},
+        {server.Url("/over"), "over the 65536 bytes"},
+    };
+    for (const auto& [url, failure] : cases) {
+        SCOPED_TRACE(url);
+        warnings.clear();
+        std::optional<std::optional<std::string>> passed;
+        Coroutines::surrogate().StartRoutine(DownloadHelper::DownloadBytes(
+            url, engine::Outside::Answer,
+            [&](std::optional<std::string> body) { passed = std::move(body); }));
+        ASSERT_TRUE(StepUntil([&] { return passed.has_value(); }));
+        EXPECT_EQ(*passed, std::nullopt);
+        EXPECT_THAT(warnings,
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("Cannot download " + url),
+                                                        testing::HasSubstr(failure))));
+        EXPECT_EQ(TakeErrors(), Results());
+    }
 }
 
 TEST_F(DownloadTest, TheUnscaledWaitIgnoresPausesAndSceneLoads) {

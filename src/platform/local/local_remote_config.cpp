@@ -1,5 +1,7 @@
 #include "platform/local/local_remote_config.h"
 
+#include <stdexcept>
+
 #include "engine/application.h"
 #include "engine/background.h"
 #include "engine/clock.h"
@@ -16,9 +18,15 @@ constexpr const char* kCacheFile = "/remote_config.cache.json";
 using Document = LocalRemoteConfig::Document;
 using DocumentPointer = LocalRemoteConfig::DocumentPointer;
 
-// The file's text; "{}" when there is none.
+// On the worker, which may not log. The file's text; "{}" when there is none. A file that is refused fails
+// the task, which is warned of on the main thread, so that it is never taken for a document without values
+// and cached over the values that came before.
 std::string ReadDocument(const std::string& path) {
-    return engine::ReadTextFile(path, engine::Outside::RemoteConfig).value_or("{}");
+    engine::FileRead read = engine::ReadBounded(path, engine::Outside::RemoteConfig);
+    if (!read.refusal.empty()) throw std::runtime_error(read.refusal);
+    std::string text = std::move(read.content).value_or("{}");
+    engine::SkipByteOrderMark(text);
+    return text;
 }
 
 RemoteConfig::Values ValuesOf(const std::string& document) {
@@ -45,7 +53,7 @@ DocumentPointer Parsed(std::string text, const DocumentPointer& active) {
 // cost as much as reading them. A cache that holds it already is left alone.
 void CacheDocument(const std::string& path, const Document& document) {
     if (document.values.empty() && !engine::FileExists(path)) return;
-    if (engine::ReadTextFile(path, engine::Outside::RemoteConfig) != document.text)
+    if (engine::ReadBounded(path, engine::Outside::RemoteConfig).content != document.text)
         engine::ReplaceFile(path, document.text);
 }
 
