@@ -237,14 +237,11 @@ TEST(Pictures, TheSizeIsTheOneThatTheDecoderFinds) {
         {"PNG whose header is not first", AfterAFakeHeader(Png(8193, 1), 16, 16), std::nullopt},
         {"PNG with its signature cut", Png(20, 10).substr(0, 4) + Png(20, 10).substr(8), std::nullopt},
     };
+    const auto sidesOf = [](const auto& picture) {
+        return picture ? std::optional(std::pair(picture->width, picture->height)) : std::nullopt;
+    };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        const auto sides = PictureSize(test.bytes);
-        ASSERT_EQ(sides.has_value(), test.sides.has_value());
-        const auto image = DecodeImage(test.bytes);
-        ASSERT_EQ(image.has_value(), test.sides.has_value());
-        if (!sides) continue;
-        EXPECT_EQ(std::pair(sides->width, sides->height), *test.sides);
-        EXPECT_EQ(std::pair(image->width, image->height), *test.sides);
+        EXPECT_EQ(sidesOf(PictureSize(test.bytes)), test.sides) << test.what;
+        EXPECT_EQ(sidesOf(DecodeImage(test.bytes)), test.sides) << test.what;
     }
 }
