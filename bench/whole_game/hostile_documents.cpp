@@ -31,6 +31,7 @@
 #include "engine/temp_folder.h"
 #include "game/example.h"
 #include "harness/loopback_server.h"
+#include "harness/pictures.h"
 #include "services/help/support.h"
 #include "support/text_wad.h"
 
@@ -85,6 +86,27 @@ std::string EmptyGames() {
     return R"({"games": [)" + games + "]}";
 }
 
+// A list that promotes that many games, each with an icon of its own.
+std::string GamesWithIcons(int count) {
+    engine::Json games = engine::Json::array();
+    engine::Json self = {{"gameId", "zevk"}, {"displayedGameIds", engine::Json::array()}};
+    for (int i = 0; i < count; ++i) {
+        const std::string id = fmt::format("g{}", i);
+        games.push_back({{"gameId", id},
+                         {"icon", fmt::format("icon{}.png", i)},
+                         {"iconVersion", 1},
+                         {"supportedLanguages", {"english"}}});
+        self["displayedGameIds"].push_back(id);
+    }
+    games.push_back(self);
+    return engine::Json{{"games", games}}.dump();
+}
+
+// 14,000 pixels a side, some 40 KB, that shows a reader which takes its fill bytes for a marker 16 pixels.
+std::string HiddenVastIcon() {
+    return BehindAFakeFrame(Jpeg(14'000, 14'000, JpegCoding::Arithmetic), 16, 16);
+}
+
 // Just inside the bound of a kind of document.
 std::size_t AtBound(engine::Outside kind) {
     return engine::BoundOf(kind).bytes - 4096;
@@ -131,6 +153,8 @@ struct Case {
     // Written into the data folder before the start.
     std::vector<std::pair<std::string, std::string>> files;
     std::string crossPromotion;
+    // Served as every icon that the list names.
+    std::string icon;
     std::string settings;
     // Served as the current data bundle, of version 2.
     std::string bundle;
@@ -242,6 +266,7 @@ Figures Play(const Case& game, const std::string& folder, const LoopbackServer& 
 void Serve(LoopbackServer& server, const Case& game) {
     server.Serve("/cat/moregames.json",
                  game.crossPromotion.empty() ? CrossPromotionList(2) : game.crossPromotion);
+    if (!game.icon.empty()) server.Serve("/cat/icon*", game.icon);
     if (game.bundle.empty()) return;
     for (const char* kind : {"live", "test"}) {
         const std::string folder = fmt::format("/data/android/ZEVK_Data/{}/", kind);
@@ -376,6 +401,16 @@ std::vector<Row> Cases() {
          [] {
              return Case{.files = {{"moregames.json", MoreGamesState()}}};
          }},
+        {"cross-promotion icon of 14,000 pixels a side behind a frame of 16",
+         [] { return Case{.crossPromotion = GamesWithIcons(1), .icon = HiddenVastIcon()}; }},
+        {"the same icon, kept",
+         [] {
+             return Case{.files = {{"icon0.png", HiddenVastIcon()},
+                                   {"moregames.json", R"({"games":{"g0":{"iconVersion":1,"icon":"icon0.png"}}})"}},
+                         .crossPromotion = GamesWithIcons(1)};
+         }},
+        {"cross-promotion list, 999 games with icons of 1024 pixels a side",
+         [] { return Case{.crossPromotion = GamesWithIcons(999), .icon = Png(1024, 1024)}; }},
         {"consent cache, 4 MiB",
          [] {
              return Case{.files = {{"PrivacyFlow.json", LargeObject()}}};
