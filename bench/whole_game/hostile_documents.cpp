@@ -1,9 +1,9 @@
 // Start-up, frame times and memory of the real game, in the driver without drawing, when a document from
-// outside is hostile: a remote configuration, a data bundle or its cache, a cross-promotion list or its state
-// file, the consent cache, the waiting gifts, or a settings file, each as large or with as many entries as it
-// may be. Each case runs in a process of its own, and a case that takes longer than the limit given on the
-// command line is stopped. The frames keep the pace of a real window, so that work on other threads runs
-// beside them as it would there.
+// outside is hostile: a remote configuration, a data bundle or its cache, a cross-promotion list, its icons
+// or its state file, the consent cache, the waiting gifts, or a settings file, each as large or with as many
+// entries as it may be. Each case runs in a process of its own, and a case that takes longer than the limit
+// given on the command line is stopped. The frames keep the pace of a real window, so that work on other
+// threads runs beside them as it would there.
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -405,9 +405,10 @@ std::vector<Row> Cases() {
          [] { return Case{.crossPromotion = GamesWithIcons(1), .icon = HiddenVastIcon()}; }},
         {"the same icon, kept",
          [] {
-             return Case{.files = {{"icon0.png", HiddenVastIcon()},
-                                   {"moregames.json", R"({"games":{"g0":{"iconVersion":1,"icon":"icon0.png"}}})"}},
-                         .crossPromotion = GamesWithIcons(1)};
+             return Case{
+                 .files = {{"icon0.png", HiddenVastIcon()},
+                           {"moregames.json", R"({"games":{"g0":{"iconVersion":1,"icon":"icon0.png"}}})"}},
+                 .crossPromotion = GamesWithIcons(1)};
          }},
         {"cross-promotion list, 999 games with icons of 1024 pixels a side",
          [] { return Case{.crossPromotion = GamesWithIcons(999), .icon = Png(1024, 1024)}; }},
