@@ -1,9 +1,9 @@
 // Start-up, frame times and memory of the real game, in the driver without drawing, when a document from
-// outside is hostile: a remote configuration, a data bundle or its cache, a cross-promotion list or its state
-// file, the consent cache, the waiting gifts, or a settings file, each as large or with as many entries as it
-// may be. Each case runs in a process of its own, and a case that takes longer than the limit given on the
-// command line is stopped. The frames keep the pace of a real window, so that work on other threads runs
-// beside them as it would there.
+// outside is hostile: a remote configuration, a data bundle or its cache, a cross-promotion list, its icons
+// or its state file, the consent cache, the waiting gifts, or a settings file, each as large or with as many
+// entries as it may be. Each case runs in a process of its own, and a case that takes longer than the limit
+// given on the command line is stopped. The frames keep the pace of a real window, so that work on other
+// threads runs beside them as it would there.
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -33,6 +33,7 @@
 #include "game/example.h"
 #include "game/startup/boot.h"
 #include "harness/loopback_server.h"
+#include "harness/pictures.h"
 #include "services/help/support.h"
 #include "support/text_wad.h"
 
@@ -87,6 +88,27 @@ std::string EmptyGames() {
     return R"({"games": [)" + games + "]}";
 }
 
+// A list that promotes that many games, each with an icon of its own.
+std::string GamesWithIcons(int count) {
+    engine::Json games = engine::Json::array();
+    engine::Json self = {{"gameId", "zevk"}, {"displayedGameIds", engine::Json::array()}};
+    for (int i = 0; i < count; ++i) {
+        const std::string id = fmt::format("g{}", i);
+        games.push_back({{"gameId", id},
+                         {"icon", fmt::format("icon{}.png", i)},
+                         {"iconVersion", 1},
+                         {"supportedLanguages", {"english"}}});
+        self["displayedGameIds"].push_back(id);
+    }
+    games.push_back(self);
+    return engine::Json{{"games", games}}.dump();
+}
+
+// 14,000 pixels a side, some 40 KB, that shows a reader which takes its fill bytes for a marker 16 pixels.
+std::string HiddenVastIcon() {
+    return BehindAFakeFrame(Jpeg(14'000, 14'000, JpegCoding::Arithmetic), 16, 16);
+}
+
 // Just inside the bound of a kind of document.
 std::size_t AtBound(engine::Outside kind) {
     return engine::BoundOf(kind).bytes - 4096;
@@ -133,6 +155,8 @@ struct Case {
     // Written into the data folder before the start.
     std::vector<std::pair<std::string, std::string>> files;
     std::string crossPromotion;
+    // Served as every icon that the list names.
+    std::string icon;
     std::string settings;
     // Served as the current data bundle, of version 2.
     std::string bundle;
@@ -249,6 +273,7 @@ Figures Play(const Case& game, const std::string& folder, const LoopbackServer& 
 void Serve(LoopbackServer& server, const Case& game) {
     server.Serve("/cat/moregames.json",
                  game.crossPromotion.empty() ? CrossPromotionList(2) : game.crossPromotion);
+    if (!game.icon.empty()) server.Serve("/cat/icon*", game.icon);
     if (game.bundle.empty()) return;
     for (const char* kind : {"live", "test"}) {
         const std::string folder = fmt::format("/data/android/ZEVK_Data/{}/", kind);
@@ -383,6 +408,17 @@ std::vector<Row> Cases() {
          [] {
              return Case{.files = {{"moregames.json", MoreGamesState()}}};
          }},
+        {"cross-promotion icon of 14,000 pixels a side behind a frame of 16",
+         [] { return Case{.crossPromotion = GamesWithIcons(1), .icon = HiddenVastIcon()}; }},
+        {"the same icon, kept",
+         [] {
+             return Case{
+                 .files = {{"icon0.png", HiddenVastIcon()},
+                           {"moregames.json", R"({"games":{"g0":{"iconVersion":1,"icon":"icon0.png"}}})"}},
+                 .crossPromotion = GamesWithIcons(1)};
+         }},
+        {"cross-promotion list, 999 games with icons of 1024 pixels a side",
+         [] { return Case{.crossPromotion = GamesWithIcons(999), .icon = Png(1024, 1024)}; }},
         {"consent cache, 4 MiB",
          [] {
              return Case{.files = {{"PrivacyFlow.json", LargeObject()}}};

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_drawer.h"
 #include "engine/render/stage.h"
 #include "harness/engine_test.h"
+#include "harness/pictures.h"
 
 using namespace engine;
 
@@ -199,4 +200,48 @@ TEST(Pictures, AHeaderThatClaimsAHugeSizeIsRefused) {
     using namespace std::string_literals;
     EXPECT_FALSE(DecodeImage("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\1\0\0\0\1\0\0\x08\x06\0\0\0"s));
     EXPECT_FALSE(DecodeImage("\xFF\xD8\xFF\xE0\0\0\0\0\0\0\0\0\0\0"s));
+}
+
+// The size check reads a header as the decoder does, so that no file shows it one size and the decoder
+// another. The pictures over the bound are one pixel high, so that decoding one by mistake costs nothing.
+TEST(Pictures, TheSizeIsTheOneThatTheDecoderFinds) {
+    const std::string baseline = Jpeg(20, 10);
+    const auto withMarkerByte = [](std::string jpeg, char marker) {
+        jpeg[FrameAt(jpeg) + 1] = marker;
+        return jpeg;
+    };
+    const auto beforeFrame = [](std::string jpeg, const std::string& bytes) {
+        return jpeg.insert(FrameAt(jpeg), bytes);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<std::pair<int, int>> sides;
+    };
+    const Case cases[] = {
+        {"baseline", baseline, {{20, 10}}},
+        {"progressive", Jpeg(20, 10, JpegCoding::Progressive), {{20, 10}}},
+        {"arithmetic", Jpeg(20, 10, JpegCoding::Arithmetic), {{20, 10}}},
+        {"extended", withMarkerByte(baseline, '\xC1'), {{20, 10}}},
+        {"lossless, which the decoder cannot read", withMarkerByte(baseline, '\xC3'), std::nullopt},
+        {"fill bytes before a marker", beforeFrame(baseline, "\xFF\xFF\xFF"), {{20, 10}}},
+        {"a marker without a length", beforeFrame(baseline, "\xFF\x01"), {{20, 10}}},
+        {"a second frame", beforeFrame(baseline, Jpeg(16, 16).substr(FrameAt(Jpeg(16, 16)), 13)),
+         std::nullopt},
+        {"a frame over the bound behind a fake one", BehindAFakeFrame(Jpeg(8193, 1), 16, 16), std::nullopt},
+        {"a progressive one", BehindAFakeFrame(Jpeg(8193, 1, JpegCoding::Progressive), 16, 16), std::nullopt},
+        {"a frame within it", BehindAFakeFrame(Jpeg(20, 10), 16, 16), {{20, 10}}},
+        {"cut before the frame", baseline.substr(0, FrameAt(baseline)), std::nullopt},
+        {"PNG", Png(20, 10), {{20, 10}}},
+        {"PNG over the bound", Png(8193, 1), std::nullopt},
+        {"PNG whose header is not first", AfterAFakeHeader(Png(8193, 1), 16, 16), std::nullopt},
+        {"PNG with its signature cut", Png(20, 10).substr(0, 4) + Png(20, 10).substr(8), std::nullopt},
+    };
+    const auto sidesOf = [](const auto& picture) {
+        return picture ? std::optional(std::pair(picture->width, picture->height)) : std::nullopt;
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(sidesOf(PictureSize(test.bytes)), test.sides) << test.what;
+        EXPECT_EQ(sidesOf(DecodeImage(test.bytes)), test.sides) << test.what;
+    }
 }

@@ -3,6 +3,7 @@
 #include "engine/files.h"
 #include "engine/prefs.h"
 #include "harness/file_text.h"
+#include "harness/pictures.h"
 #include "platform/links.h"
 #include "services/more_games/more_games_page.h"
 #include "services/services_test.h"
@@ -85,20 +86,26 @@ TEST_F(CrossPromotionTest, GamesAreFilteredAndThoseInThePlayersLanguageComeFirst
     EXPECT_EQ(RequestsFor("/cat/icon%20b%3F.png?ticks=").size(), 1u);
 }
 
+// A kept icon is checked as a downloaded one is: one that now shows the check a small size and the decoder
+// one over the bound is fetched again.
 TEST_F(CrossPromotionTest, IconsAreFetchedAgainOnlyWhenChangedOrLost) {
-    Offer({Game("kept"), Game("lost"), Game("changed")});
+    Offer({Game("kept"), Game("lost"), Game("changed"), Game("swapped")});
     LaunchOnServer();
     ASSERT_TRUE(Load());
     Quit();
 
     std::filesystem::remove(engine::PersistentFolder() + "/iconlost.png");
-    Offer({Game("kept"), Game("lost"), Game("changed", {{"iconVersion", 2}})});
+    engine::ReplaceFile(engine::PersistentFolder() + "/iconswapped.png",
+                        BehindAFakeFrame(Jpeg(MoreGames::LargestIconSide + 1, 1), 16, 16));
+    Offer({Game("kept"), Game("lost"), Game("changed", {{"iconVersion", 2}}), Game("swapped")});
     LaunchOnServer();
     ASSERT_TRUE(Load());
-    EXPECT_EQ(Displayed().size(), 3u);
+    EXPECT_EQ(Displayed().size(), 4u);
     EXPECT_EQ(RequestsFor("/cat/iconkept").size(), 1u);
     EXPECT_EQ(RequestsFor("/cat/iconlost").size(), 2u);
     EXPECT_EQ(RequestsFor("/cat/iconchanged").size(), 2u);
+    EXPECT_EQ(RequestsFor("/cat/iconswapped").size(), 2u);
+    EXPECT_EQ(MoreGames::instance->GetGame("swapped")->iconTexture->width(), 384);
 }
 
 // Only a picture of an icon's size is shown or kept, and never past the bound of its file.
@@ -107,9 +114,16 @@ TEST_F(CrossPromotionTest, AnIconIsCheckedBeforeItIsWritten) {
     std::string vast = icon;
     // The sides of the header's IHDR chunk, 30000 pixels each.
     for (const std::size_t side : {16u, 20u}) vast.replace(side, 4, std::string("\0\0\x75\x30", 4));
+    constexpr int tooWide = MoreGames::LargestIconSide + 1;
     const std::pair<const char*, std::string> cases[] = {
-        {"good", icon}, {"text", std::string(100'000, 'x')}, {"huge", std::string(30 << 20, 'x')},
-        {"vast", vast}, {"cut", icon.substr(0, 20)},
+        {"good", icon},
+        {"text", std::string(100'000, 'x')},
+        {"huge", std::string(30 << 20, 'x')},
+        {"vast", vast},
+        {"cut", icon.substr(0, 20)},
+        {"large", Png(tooWide, tooWide)},
+        {"hidden", BehindAFakeFrame(Jpeg(tooWide, 1), 16, 16)},
+        {"late", AfterAFakeHeader(Png(tooWide, 1), 16, 16)},
     };
     Json games = Json::array();
     for (const auto& [name, body] : cases) {
@@ -149,6 +163,24 @@ TEST_F(CrossPromotionTest, TheIconCacheKeepsToItsBound) {
     }
     EXPECT_LE(kept, bound);
     EXPECT_GT(kept, bound - icon.size());
+}
+
+// Each shown icon stays decoded, so a long list of large ones would otherwise keep gigabytes.
+TEST_F(CrossPromotionTest, ALongListShowsAndKeepsOnlyItsFirstGames) {
+    constexpr int side = MoreGames::LargestIconSide;
+    server.Serve("/cat/icon*", Png(side, side));
+    Json games = Json::array();
+    for (std::size_t i = 0; i < MoreGames::MostShownGames + 8; ++i) games.push_back(Game(std::to_string(i)));
+    Offer(games);
+    LaunchOnServer();
+    ASSERT_TRUE(Load());
+    ASSERT_EQ(Displayed().size(), MoreGames::MostShownGames);
+    EXPECT_EQ(Displayed().back(), std::to_string(MoreGames::MostShownGames - 1));
+    EXPECT_EQ(RequestsFor("/cat/icon").size(), MoreGames::MostShownGames);
+    std::int64_t pixels = 0;
+    for (const auto* game : MoreGames::instance->displayedGames)
+        pixels += std::int64_t{game->iconTexture->width()} * game->iconTexture->height();
+    EXPECT_EQ(pixels, std::int64_t{side} * side * static_cast<std::int64_t>(MoreGames::MostShownGames));
 }
 
 // A list that names new icons at every launch would otherwise fill the disk, a cache's bound at a time.

@@ -17,7 +17,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-constexpr int kMaxSide = 8192;
 // Nothing is drawn at less than an eighth of its size.
 constexpr int kSmallerLevels = 3;
 constexpr GLenum kTextureMaxLevel = 0x813D;
@@ -29,18 +28,6 @@ std::int64_t BytesOf(const std::vector<Image>& levels) {
     std::int64_t bytes = 0;
     for (const Image& image : levels) bytes += std::int64_t{image.width} * image.height * 4;
     return bytes;
-}
-
-int BigEndian(std::string_view bytes) {
-    unsigned value = 0;
-    for (const unsigned char byte : bytes) value = value << 8 | byte;
-    return static_cast<int>(value);
-}
-
-std::optional<PictureSides> SaneSides(std::string_view width, std::string_view height) {
-    const PictureSides sides{BigEndian(width), BigEndian(height)};
-    const auto sane = [](int side) { return side > 0 && side <= kMaxSide; };
-    return sane(sides.width) && sane(sides.height) ? std::optional(sides) : std::nullopt;
 }
 
 Image Halve(const Image& source) {
@@ -74,6 +61,15 @@ std::vector<Image> DecodeFile(const std::string& path) {
     return image ? WithMipmaps(std::move(*image)) : std::vector<Image>();
 }
 
+// The decoder of the kind whose header PictureSize read, where SDL_image would guess the kind by rules of its
+// own. Only a PNG or a JPEG has a size.
+SDL_Surface* DecodeOfItsKind(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = bytes.starts_with("\xFF\xD8") ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source);
+    SDL_RWclose(source);
+    return surface;
+}
+
 GLuint Upload(const std::vector<Image>& levels) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -94,25 +90,11 @@ GLuint Upload(const std::vector<Image>& levels) {
 
 }  // namespace
 
-// The size comes from the header, so that a hostile file cannot make the decoder allocate gigabytes.
-std::optional<PictureSides> PictureSize(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG"))
-        return bytes.size() > 24 ? SaneSides(bytes.substr(16, 4), bytes.substr(20, 4)) : std::nullopt;
-    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
-    for (std::size_t at = 2; at + 9 < bytes.size() && bytes[at] == '\xFF';
-         at += 2 + BigEndian(bytes.substr(at + 2, 2))) {
-        const bool startsFrame = bytes[at + 1] >= '\xC0' && bytes[at + 1] <= '\xC2';
-        if (startsFrame) return SaneSides(bytes.substr(at + 7, 2), bytes.substr(at + 5, 2));
-    }
-    return std::nullopt;
-}
-
 std::optional<Image> DecodeImage(std::string_view bytes) {
     static std::once_flag decodersLoaded;
     std::call_once(decodersLoaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     if (!PictureSize(bytes)) return std::nullopt;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                    SDL_FreeSurface);
+    Surface surface(DecodeOfItsKind(bytes), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -23,8 +23,9 @@ struct PictureSides {
     int width = 0;
     int height = 0;
 };
-// The sides that a PNG or JPEG header states, read without decoding anything; none for anything else, and
-// for a side that is not between 1 and 8192 pixels.
+// The sides that the decoder would find in a PNG or JPEG, read from its header without decoding anything;
+// none for anything else, for a header that the decoder would refuse or that does not open a PNG, and for a
+// side that is not between 1 and 8192 pixels.
 std::optional<PictureSides> PictureSize(std::string_view bytes);
 
 // Reads PNG and JPEG. None for anything else, and for a picture over 8192 pixels on a side.

@@ -35,6 +35,12 @@ public:
     };
 
     static constexpr const char* SceneName = "MoreGames";
+    // The page draws an icon at most 360 pixels wide at its reference size, and at 228 on a 768x1024 screen;
+    // the shipped icons are 384. A larger picture is no icon.
+    static constexpr int LargestIconSide = 512;
+    // Each shown game keeps its icon decoded for the rest of the run. The first screen of the page shows
+    // seven games and the shipped list four; a list that names more shows only its first ones.
+    static constexpr std::size_t MostShownGames = 32;
     // Where older versions kept the state file's text.
     static constexpr const char* PlayerPrefsKey = "MoreGames.PersistentData";
 

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr const char* kCatalogueFile = "moregames.json";
-// The page shows an icon at some 200 pixels, so a larger one is no icon.
-constexpr int kLargestIconSide = 1024;
 
 using Body = std::optional<std::string>;
 
@@ -34,7 +32,7 @@ DownloadHelper::Callback Into(Body& body) {
 // A PNG or JPEG whose header gives sides that an icon may have.
 bool IsIcon(const std::string& bytes) {
     const auto sides = engine::PictureSize(bytes);
-    return sides && sides->width <= kLargestIconSide && sides->height <= kLargestIconSide;
+    return sides && sides->width <= MoreGames::LargestIconSide && sides->height <= MoreGames::LargestIconSide;
 }
 
 std::shared_ptr<engine::Texture> DecodeIcon(const std::string& name, const Body& bytes) {
@@ -147,6 +145,11 @@ bool MoreGames::ChooseGames(more_games::JsonObject catalogue) {
     for (const std::string& gameId : thisGame->displayedGameIds) {
         if (Game* game = GetGame(gameId); game && game->display) displayedGames.push_back(game);
     }
+    if (displayedGames.size() > MostShownGames) {
+        engine::LogWarning("The list shows {} games, of which only the first {} are shown",
+                           displayedGames.size(), MostShownGames);
+        displayedGames.resize(MostShownGames);
+    }
     return true;
 }
 
@@ -176,7 +179,7 @@ engine::Routine MoreGames::LoadIcon(Game* game) {
     if (!bytes) co_return;
     if (!IsIcon(*bytes)) {
         engine::LogWarning("The icon of {} is not a PNG or JPEG picture of at most {} pixels a side",
-                           game->gameId, kLargestIconSide);
+                           game->gameId, MoreGames::LargestIconSide);
         co_return;
     }
 
