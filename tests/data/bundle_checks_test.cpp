@@ -14,8 +14,10 @@ namespace {
 using testing::HasSubstr;
 
 std::string ShippedFile(const std::string& name) {
-    return engine::ReadTextFile(engine::DataFolder() + "/" + name + ".txt", engine::Outside::ShippedText)
-        .value_or("");
+    auto text =
+        engine::ReadTextFile(engine::DataFolder() + "/" + name + ".txt", engine::Outside::ShippedText);
+    EXPECT_TRUE(text) << name << " is not in the data folder";
+    return text.value_or("");
 }
 
 // The file without the last `count` lines that start with the keyword.
