@@ -6,6 +6,7 @@
 
 #include "data/config_ranges.h"
 #include "data/store/loaders.h"
+#include "data/text_bound.h"
 #include "progress/exchange.h"
 
 namespace BundleChecks {
@@ -18,10 +19,9 @@ std::optional<std::string> ConfigurationProblem(std::string_view text) {
 
 std::map<std::string, Check, std::less<>>& Checks() {
     static std::map<std::string, Check, std::less<>> checks{
-        {"config", ConfigurationProblem},
-        {"config_B", ConfigurationProblem},
-        {"ZEVK_Exchange", Exchange::FirstProblem},
-        {"ZEVK_Exchange_B", Exchange::FirstProblem},
+        {"config", ConfigurationProblem},          {"config_B", ConfigurationProblem},
+        {"ZEVK_Exchange", Exchange::FirstProblem}, {"ZEVK_Exchange_B", Exchange::FirstProblem},
+        {"ZEVK_Text", TextBound::FirstLongValue},
     };
     return checks;
 }

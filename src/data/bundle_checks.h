@@ -1,7 +1,7 @@
 // The checks that a downloaded data bundle passes, table by table, before the game uses any of it. Each table
 // that a bundle can replace checks its entry by the ranges that its own reading holds; a bundle in which one
-// entry fails is refused whole. The puzzle files, the configurations and the shop catalogue are checked here;
-// the tables of the screens add their checks at start-up, before the download begins.
+// entry fails is refused whole. The puzzle files, the text table, the configurations and the shop catalogue
+// are checked here; the tables of the screens add their checks at start-up, before the download begins.
 #pragma once
 
 #include <optional>

@@ -1,8 +1,9 @@
 // Replaces the data files without a new release. At start-up it asks a web file store for the current
 // bundle's version, fetches the bundle when that is newer than the cached one, and caches it. A failed
 // request falls back on the cached bundle, or else on the shipped files. A newer bundle that fails its checks
-// (a damaged container, a text table that lacks a key of the shipped one, or a number of a table outside the
-// range that the game reads it to: see data/bundle_checks.h) is not used at all: that run
+// (a damaged container, a text table that lacks a key of the shipped one, a number of a table outside the
+// range that the game reads it to, a text longer than its bound, or a puzzle file with fewer puzzles than the
+// game holds: see data/bundle_checks.h) is not used at all: that run
 // uses the shipped files, and the cache stays as it was. A cached bundle that fails them counts as none.
 // Bundles are read, checked and cached on a worker thread, so that a large one holds up no frame; the cached
 // one is checked while the version is asked for.

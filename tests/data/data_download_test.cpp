@@ -156,49 +156,78 @@ struct BadNumber {
     const char* name;
     const char* entry;
     const char* text;
+    const char* value;  // as the refusal names it
 };
 
-// One number out of its range in a table that a bundle can replace.
+// One number out of its range in a table that a bundle can replace. The puzzle files lack their puzzles too,
+// but their numbers are checked first.
 std::vector<BadNumber> NumbersOutOfRange() {
     return {
-        {"a negative cost", "ZEVK_Puzzle", "TOKENCOST\t2\t-1000\t3\n"},
-        {"a negative reward", "ZEVK_Raruriz4", "SECTIONREWARDS\t-1000\n"},
-        {"a cost near INT_MIN", "ZEVK_Codewords10", "TOKENCOST\t-2147483647\n"},
-        {"a cost beyond an int", "ZEVK_SevenWords", "TOKENCOST\t4294967298\n"},
-        {"a cost that is no number", "ZEVK_Cryptograms2", "TOKENCOST\t2\tfree\n"},
-        {"a tower cost", "ZEVK_Puzzle", "TOWERTOKENCOST\t1000000001\n"},
-        {"a quest reward", "ZEVK_Puzzle", "QUESTREWARDS\t50\t-1\n"},
-        {"a trophy's section", "ZEVK_Puzzle", "TROPHYDATA\t0\tOrchard\t361\tAPPLE\n"},
-        {"too many clues", "ZEVK_TowerPuzzles3", "ACROSS\t21\n"},
-        {"a negative puzzle count", "ZEVK_FactOfTheDay", "NUMBEROFPUZZLES\t-1\n"},
-        {"a themed daily off its map", "ZEVK_DTC", "XPOS\t50\n"},
-        {"a climber clue off its grid", "ZEVK_CrosswordClimber", "CLUE\t0\t4\tANT\tInsect\n"},
-        {"a configuration value", "config_B", "CostPerReveal\t-5\n"},
-        {"a shop pack", "ZEVK_Exchange_B", "#\tBuy_Coins\tTIER1\tGBP\tcoins\t-500\t0\ta\tb\n"},
+        {"a negative cost", "ZEVK_Puzzle", "TOKENCOST\t2\t-1000\t3\n", "-1000"},
+        {"a negative reward", "ZEVK_Raruriz4", "SECTIONREWARDS\t-1000\n", "-1000"},
+        {"a cost near INT_MIN", "ZEVK_Codewords10", "TOKENCOST\t-2147483647\n", "-2147483647"},
+        {"a cost beyond an int", "ZEVK_SevenWords", "TOKENCOST\t4294967298\n", "4294967298"},
+        {"a cost that is no number", "ZEVK_Cryptograms2", "TOKENCOST\t2\tfree\n", "free"},
+        {"a tower cost", "ZEVK_Puzzle", "TOWERTOKENCOST\t1000000001\n", "1000000001"},
+        {"a quest reward", "ZEVK_Puzzle", "QUESTREWARDS\t50\t-1\n", "-1"},
+        {"a trophy's section", "ZEVK_Puzzle", "TROPHYDATA\t0\tOrchard\t361\tAPPLE\n", "361"},
+        {"too many clues", "ZEVK_TowerPuzzles3", "ACROSS\t21\n", "21"},
+        {"a negative puzzle count", "ZEVK_FactOfTheDay", "NUMBEROFPUZZLES\t-1\n", "-1"},
+        {"a themed daily off its map", "ZEVK_DTC", "XPOS\t50\n", "50"},
+        {"a climber clue off its grid", "ZEVK_CrosswordClimber", "CLUE\t0\t4\tANT\tInsect\n",
+         "cell 2: 0 is outside"},
+        {"a configuration value", "config_B", "CostPerReveal\t-5\n", "-5"},
+        {"a shop pack", "ZEVK_Exchange_B", "#\tBuy_Coins\tTIER1\tGBP\tcoins\t-500\t0\ta\tb\n", "-500"},
     };
 }
 
+struct BadBundle {
+    const char* name;
+    std::string container;
+    // A part of the error that refuses it; none where the container cannot be read.
+    const char* why = nullptr;
+};
+
+std::string Lines(const std::string& line, int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += line + "\n";
+    return lines;
+}
+
 // Bundles of version 13 that fail their checks, whether they arrive or wait in the cache.
-std::vector<std::pair<const char*, std::string>> BadBundles() {
+std::vector<BadBundle> BadBundles() {
     std::string tampered = Bundle(13, "new");
     tampered.replace(tampered.find("new"), 3, "bad");
-    std::vector<std::pair<const char*, std::string>> bad = {
-        {"wrong checksum", tampered},
-        {"a text missing", Bundle(13, Entries{{"config", "new"}, {"ZEVK_Text", "yesMess\tYes\n"}})},
-        {"all A", Bundle(13, Entries{{"config", "new"}, {"ZEVK_Text", std::string(1000, 'A')}})},
+    const auto with = [](const char* entry, const std::string& text) {
+        return Bundle(13, Entries{{"config", "new"}, {entry, text}});
     };
-    for (const auto& [name, entry, text] : NumbersOutOfRange())
-        bad.emplace_back(name, Bundle(13, Entries{{"config", "new"}, {entry, text}}));
+    const std::string cryptograms =
+        Lines("PUZZLE\tA B", 99) + Lines("CODES\tA01", 100) + Lines("REVEAL\tA", 100);
+    std::vector<BadBundle> bad = {
+        {"wrong checksum", tampered},
+        {"a text missing", with("ZEVK_Text", "yesMess\tYes\n"), "has no text for nomess"},
+        {"all A", with("ZEVK_Text", std::string(1000, 'A')), "has no text for"},
+        {"an empty puzzle file", with("ZEVK_Cryptograms", "\n"), "ZEVK_Cryptograms: 0 lines of PUZZLE"},
+        {"a puzzle short", with("ZEVK_Cryptograms7", cryptograms),
+         "99 lines of PUZZLE where the game needs 100"},
+        {"a text over the bound", with("ZEVK_Text", "yesMess\tYes\nnoMess\t" + std::string(1025, 'N')),
+         "ZEVK_Text: line 2 cell 2: a value of 1025 bytes is longer than 1024"},
+    };
+    for (const auto& [name, entry, text, value] : NumbersOutOfRange())
+        bad.push_back({name, with(entry, text), value});
     return bad;
 }
 
 TEST_F(BundleDownload, ANewerBundleThatFailsItsChecksLeavesTheRunOnTheShippedFiles) {
     engine::ReplaceFile(CachePath(), Bundle(12, "cached"));
-    for (const auto& [name, container] : BadBundles()) {
+    for (const auto& [name, container, why] : BadBundles()) {
         SCOPED_TRACE(name);
         PublishContainer(13, container);
         Launch();
-        TakeErrors();
+        const std::vector<std::string> errors = TakeErrors();
+        if (why) {
+            EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(why)));
+        }
         EXPECT_EQ(Data::GetText("config"), "shipped");
         EXPECT_EQ(Data::GetVersion(), std::nullopt);
         EXPECT_EQ(FileText(CachePath()), Bundle(12, "cached"));
@@ -210,8 +239,8 @@ TEST_F(BundleDownload, ANewerBundleThatFailsItsChecksLeavesTheRunOnTheShippedFil
 
 TEST_F(BundleDownload, ACacheThatFailsItsChecksCountsAsNone) {
     auto caches = BadBundles();
-    caches.emplace_back("damaged container", Bundle(20, "cached") + "0");
-    for (const auto& [name, cached] : caches) {
+    caches.push_back({"damaged container", Bundle(20, "cached") + "0"});
+    for (const auto& [name, cached, why] : caches) {
         SCOPED_TRACE(name);
         engine::ReplaceFile(CachePath(), cached);
         Publish(2, "fresh");
@@ -269,11 +298,9 @@ TEST_F(BundleDownload, ABundleWithAConfigurationValueOutOfItsRangeIsRefusedWhole
 }
 
 TEST_F(BundleDownload, NumbersWithinTheirRangesAndFilesOfOtherNamesPass) {
+    // The puzzle files' numbers at the ends of their ranges are in the bundle checks' tests, in full files.
     PublishContainer(13, Bundle(13, Entries{{"config", "CostPerReveal\t0\nUnranged\t-4\n"},
-                                            {"ZEVK_Puzzle", "TOKENCOST\t0\t1000000000\nSECTIONREWARDS\t1\n"},
-                                            {"ZEVK_Raruriz8", "TOKENCOST\t-1\n"},
-                                            {"ZEVK_Codewords", "CLUELETTERS\tABC\n"},
-                                            {"ZEVK_CrosswordClimber", "CLUE\t13\t0\tANT\tInsect\n"}}));
+                                            {"ZEVK_Raruriz8", "TOKENCOST\t-1\n"}}));
     Launch();
     EXPECT_EQ(Data::GetVersion(), "13");
 }

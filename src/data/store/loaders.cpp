@@ -1,5 +1,7 @@
 #include "data/store/loaders.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -8,6 +10,8 @@
 #include "data/store/lookup.h"
 #include "data/store/puzzle_file.h"
 #include "data/store/store.h"
+#include "data/text_bound.h"
+#include "data/text_utils.h"
 #include "engine/log.h"
 #include "engine/text.h"
 
@@ -52,6 +56,89 @@ constexpr NumberCell climberNumbers[] = {
     {"CLUE", 1, {1, climberColumns}},
     {"CLUE", 2, {0, climberRows}},
 };
+
+// The fewest lines of a keyword that a file must hold for the game to have all of its puzzles: the tables of
+// progress, the saved keys of each pack and the daily numbering are sized by the family table and these
+// sizes, and a puzzle that a file lacks would read as solved, or would drop the player's place. A declared
+// count is the last NUMBEROFPUZZLES that has a value, where the game reads one.
+struct FewestLines {
+    std::string_view keyword;
+    int count = 0;
+};
+using FileNeeds = std::span<const FewestLines>;
+
+constexpr std::string_view puzzleCountKeyword = "NUMBEROFPUZZLES";
+
+constexpr FewestLines rarurizNeeds[] = {{"ANSWERGRID", giantGridWidth},
+                                        {"BLANKGRID", giantGridWidth},
+                                        {"ACROSS", RARURIZSNUMPERPACK},
+                                        {"DOWN", RARURIZSNUMPERPACK}};
+constexpr FewestLines diamondNeeds[] = {{"ANSWERGRID", NDDGLSIZE / diamondGridWidth},
+                                        {"BLANKGRID", NDDGLSIZE / diamondGridWidth},
+                                        {"ACROSS", NDDNUMPERPACK},
+                                        {"DOWN", NDDNUMPERPACK}};
+constexpr FewestLines towerNeeds[] = {{"ANSWERGRID", towerGridHeight},
+                                      {"BLANKGRID", towerGridHeight},
+                                      {"ACROSS", TWNUMPERPACK},
+                                      {"DOWN", TWNUMPERPACK}};
+constexpr FewestLines codewordNeeds[] = {{"ANSWERGRID", CWGLSIZE / codewordGridWidth},
+                                         {"BLANKGRID", CWGLSIZE / codewordGridWidth},
+                                         {"ANSWERORDER", CWNUMPERPACK},
+                                         {"CLUELETTERS", CWNUMPERPACK}};
+constexpr FewestLines quotefallNeeds[] = {{"AUTHOR", QFNUMPERPACK},
+                                          {"CLUELETTERS", QFNUMPERPACK* quoteRows},
+                                          {"ANSWERGRID", QFNUMPERPACK* quoteRows}};
+constexpr FewestLines wordSlideNeeds[] = {{"ROW", WSNUMPERPACK* wordSlideBoardSide}};
+constexpr FewestLines sevenWordsNeeds[] = {
+    {"CLUES", SWRDSIZE}, {"ANSWERS", SWRDSIZE}, {"TILES", SWNUMPERPACK}};
+constexpr FewestLines cryptogramNeeds[] = {
+    {"PUZZLE", CGNUMPERPACK}, {"CODES", CGNUMPERPACK}, {"REVEAL", CGNUMPERPACK}};
+// The old daily diamond is laid out as the giant crossword is.
+constexpr FewestLines oldDiamondNeeds[] = {{"ANSWERGRID", giantGridWidth},
+                                           {"BLANKGRID", giantGridWidth},
+                                           {"ACROSS", RARURIZSNUMPERPACK},
+                                           {"DOWN", RARURIZSNUMPERPACK},
+                                           {puzzleCountKeyword, 1}};
+constexpr FewestLines crypticNeeds[] = {{"ANSWERGRID", crypticGridWidth},  {"BLANKGRID", crypticGridWidth},
+                                        {"ACROSS", crypticPuzzleCount},    {"DOWN", crypticPuzzleCount},
+                                        {"ALTACROSS", crypticPuzzleCount}, {"ALTDOWN", crypticPuzzleCount}};
+constexpr FewestLines themedNeeds[] = {
+    {"ANSWERGRID", dtcGridWidth},   {"BLANKGRID", dtcGridWidth},    {"DATE", releasedDTCPuzzles},
+    {"TITLE", releasedDTCPuzzles},  {"BLURB", releasedDTCPuzzles},  {"XPOS", releasedDTCPuzzles},
+    {"YPOS", releasedDTCPuzzles},   {"ATYPES", releasedDTCPuzzles}, {"DTYPES", releasedDTCPuzzles},
+    {"ACROSS", releasedDTCPuzzles}, {"DOWN", releasedDTCPuzzles},   {puzzleCountKeyword, releasedDTCPuzzles}};
+constexpr FewestLines factNeeds[] = {{"QUESTION", maxFacts},
+                                     {"ANSWER", maxFacts},
+                                     {"WRONGANSWER", maxFacts},
+                                     {"EXPLANATION", maxFacts},
+                                     {puzzleCountKeyword, maxFacts}};
+constexpr FewestLines missingLettersNeeds[] = {{"QUESTION", maxMissingLetters},
+                                               {"ANSWER", maxMissingLetters},
+                                               {"CLUE", maxMissingLetters},
+                                               {puzzleCountKeyword, maxMissingLetters}};
+constexpr FewestLines climberNeeds[] = {{"CLUE", maxClimberClues}};
+
+// Lines are counted as the loaders find them, by the keyword that they start with.
+std::optional<std::string> MissingPuzzles(std::string_view text, FileNeeds needs) {
+    const std::vector<std::string_view> lines = TextUtils::Lines(text);
+    for (const FewestLines& need : needs) {
+        int count = 0;
+        for (const std::string_view line : lines) {
+            if (!line.starts_with(need.keyword)) continue;
+            if (need.keyword != puzzleCountKeyword) {
+                ++count;
+            } else if (std::string_view rest = line; !TextUtils::TakeField(rest).empty()) {
+                const std::string_view declared = TextUtils::TakeField(rest);
+                if (!declared.empty()) count = engine::ParseInt(declared).value_or(0);
+            }
+        }
+        if (count >= need.count) continue;
+        if (need.keyword == puzzleCountKeyword)
+            return fmt::format("{} is {} where the game needs {}", need.keyword, count, need.count);
+        return fmt::format("{} lines of {} where the game needs {}", count, need.keyword, need.count);
+    }
+    return std::nullopt;
+}
 
 // The pack that a file is being loaded into.
 struct Slot {
@@ -126,26 +213,38 @@ void ReadThemeMarks(Record& record, std::array<bool, 15>& themed) {
 }
 
 constexpr std::string_view climberFileName = "ZEVK_CrosswordClimber";
-constexpr std::string_view singleFileNames[] = {"ZEVK_DailyDiamonds", "ZEVK_CrypticPuzzles", "ZEVK_DTC",
-                                                "ZEVK_FactOfTheDay", "ZEVK_MissingLetters"};
+
+struct SingleFile {
+    std::string_view name;
+    FileNeeds needs;
+};
+
+constexpr SingleFile singleFiles[] = {
+    {"ZEVK_DailyDiamonds", oldDiamondNeeds},
+    {"ZEVK_CrypticPuzzles", crypticNeeds},
+    {"ZEVK_DTC", themedNeeds},
+    {"ZEVK_FactOfTheDay", factNeeds},
+    {"ZEVK_MissingLetters", missingLettersNeeds},
+};
 
 struct PackFiles {
     PackFamily family = PackFamily::None;
     void (*load)(std::string_view file, Packs pack) = nullptr;
+    FileNeeds needs;
     // Later packs append their number.
     std::string_view name;
     std::string_view firstName = name;
 };
 
 constexpr PackFiles packFiles[] = {
-    {PackFamily::Raruriz, setupRaruriz, "ZEVK_Raruriz", "ZEVK_Puzzle"},
-    {PackFamily::DailyDiamond, setupNEWDailyDiamondPuzzles, "ZEVK_NEWDailyDiamonds"},
-    {PackFamily::Tower, setupTowerPuzzles, "ZEVK_TowerPuzzles"},
-    {PackFamily::Codewords, setupCodewordPuzzles, "ZEVK_Codewords"},
-    {PackFamily::Quotefalls, setupQuotefallPuzzles, "ZEVK_Quotefalls"},
-    {PackFamily::WordSlide, setupWordSlidePuzzles, "ZEVK_WordSlides"},
-    {PackFamily::SevenWords, setupSevenWordsPuzzles, "ZEVK_SevenWords"},
-    {PackFamily::Cryptograms, setupCryptogramPuzzles, "ZEVK_Cryptograms"},
+    {PackFamily::Raruriz, setupRaruriz, rarurizNeeds, "ZEVK_Raruriz", "ZEVK_Puzzle"},
+    {PackFamily::DailyDiamond, setupNEWDailyDiamondPuzzles, diamondNeeds, "ZEVK_NEWDailyDiamonds"},
+    {PackFamily::Tower, setupTowerPuzzles, towerNeeds, "ZEVK_TowerPuzzles"},
+    {PackFamily::Codewords, setupCodewordPuzzles, codewordNeeds, "ZEVK_Codewords"},
+    {PackFamily::Quotefalls, setupQuotefallPuzzles, quotefallNeeds, "ZEVK_Quotefalls"},
+    {PackFamily::WordSlide, setupWordSlidePuzzles, wordSlideNeeds, "ZEVK_WordSlides"},
+    {PackFamily::SevenWords, setupSevenWordsPuzzles, sevenWordsNeeds, "ZEVK_SevenWords"},
+    {PackFamily::Cryptograms, setupCryptogramPuzzles, cryptogramNeeds, "ZEVK_Cryptograms"},
 };
 
 // In the order that LoadAllPuzzles reads them.
@@ -171,11 +270,18 @@ bool IsPackFile(const PackFiles& files, std::string_view name) {
 }  // namespace
 
 std::optional<std::string> PuzzleFileProblem(std::string_view name, std::string_view text) {
-    const auto check = [text](NumberCells numbers) { return FirstCellProblem(text, numbers); };
-    if (name == climberFileName) return check(climberNumbers);
-    const bool single = std::ranges::find(singleFileNames, name) != std::end(singleFileNames);
-    const auto ofPack = [name](const PackFiles& files) { return IsPackFile(files, name); };
-    if (single || std::ranges::any_of(packFiles, ofPack)) return check(puzzleNumbers);
+    const auto check = [text](NumberCells numbers, FileNeeds needs) -> std::optional<std::string> {
+        if (auto problem = TextBound::FirstLongValue(text)) return problem;
+        if (auto problem = FirstCellProblem(text, numbers)) return problem;
+        return MissingPuzzles(text, needs);
+    };
+    if (name == climberFileName) return check(climberNumbers, climberNeeds);
+    for (const SingleFile& single : singleFiles) {
+        if (name == single.name) return check(puzzleNumbers, single.needs);
+    }
+    for (const PackFiles& files : packFiles) {
+        if (IsPackFile(files, name)) return check(puzzleNumbers, files.needs);
+    }
     return std::nullopt;
 }
 
@@ -194,7 +300,7 @@ PuzzleSources FindPuzzleFiles() {
     PuzzleSources files;
     const auto find = [&files](std::string_view name) { files.emplace(name, Data::FindText(name)); };
     ForEachPuzzleFile([&](const PackFiles&, std::string_view name, Packs) { find(name); });
-    for (const std::string_view name : singleFileNames) find(name);
+    for (const SingleFile& single : singleFiles) find(single.name);
     find(climberFileName);
     return files;
 }

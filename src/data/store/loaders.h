@@ -28,7 +28,8 @@ ReadPuzzles ReadAllPuzzles(PuzzleSources files);
 // On the main thread: the store read becomes the game's, as after LoadAllPuzzles, and what the reading
 // found is logged.
 void UseReadPuzzles(ReadPuzzles read);
-// For a downloaded file of one of those names: its first number outside its range. None for other names.
+// For a downloaded file of one of those names: its first value over the length bound, number outside its
+// range, or lack of the puzzles that the game's tables hold. None for other names.
 std::optional<std::string> PuzzleFileProblem(std::string_view name, std::string_view text);
 
 // A pack of another family loads into the family's first slot.

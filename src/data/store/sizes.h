@@ -77,6 +77,9 @@ inline constexpr int CGNUMPERPACK = FamilyInfo(PackFamily::Cryptograms).puzzlesP
 inline constexpr int crypticPuzzleCount = FamilyInfo(PackFamily::Cryptic).puzzlesPerPack;
 inline constexpr int crypticGridSize = crypticGridWidth * crypticGridWidth;
 inline constexpr int maxDTCPuzzles = 2500;
+// The themed dailies that have been released, one a day from 1 January 2026 to 31 October 2032. Saves keep
+// their locks by position, so no data may hold fewer.
+inline constexpr int releasedDTCPuzzles = 2496;
 inline constexpr int dtcGridSize = dtcGridWidth * dtcGridWidth;
 inline constexpr int maxFacts = 300;
 inline constexpr int maxMissingLetters = 500;
