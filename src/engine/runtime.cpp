@@ -174,7 +174,8 @@ void EndFailedStart() {
     resources::Clear();
     prefs::Close();
     CloseAudioDevice();
-    SDL_Quit();
+    // The sound's own thread ends with it.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Runtime::~Runtime() {
