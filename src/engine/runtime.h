@@ -60,9 +60,8 @@ private:
 };
 
 // Ends what a start that failed may have left running on other threads: the pictures decoded ahead, the
-// reading of the saved game and the sound. The window that says why the game stopped is shown
-// from a copy of the process, in which a lock held by another thread at the moment of the copy is never let
-// go.
+// reading of the saved game and the sound. The window that says why the game stopped is shown from a copy of
+// the process, in which a lock held by another thread at the moment of the copy is never let go.
 void EndFailedStart();
 
 }  // namespace engine
