@@ -5,6 +5,7 @@
 #include "progress/daily_modes.h"
 #include "progress/notifications.h"
 #include "progress/pack_completion.h"
+#include "progress/saving.h"
 #include "progress/time_values.h"
 
 namespace FrontEnd {
@@ -14,9 +15,15 @@ using namespace PlayerProgress;
 
 constexpr int kFactWaitSeconds = 1800;
 
-int DaysSince(int playDate) {
-    const int days = TodaysPlayDate() - playDate;
-    return days < -300 ? days + 365 : days;
+// A date far ahead is taken for one from before the year turned. Any other date ahead of today was stored
+// under a clock set forward: it is brought back to today, which has then been played.
+int DaysSince(int& playDate) {
+    const int today = TodaysPlayDate();
+    const int days = today - playDate;
+    if (days < -300) return days + 365;
+    if (days >= 0) return days;
+    StoreSetting(playDate, today);
+    return 0;
 }
 
 // Moves on by one puzzle on a new day, and back to the first past the end of the list, before anything can

@@ -55,6 +55,9 @@ void DealWithGivingDailyRewards() {
 
 bool SeeIfDailyRewardToBeGiven() {
     const int today = TodaysPlayDate();
+    // A date ahead was stored under a clock set forward. Today counts as played, and tomorrow as the next
+    // day.
+    if (today < LastPlayDate) SetLastPlayDate(today);
     if (today <= LastPlayDate) return false;
 
     const bool playedBefore = LastPlayDate != 0;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "data/text_handler.h"
 #include "engine/clock.h"
+#include "engine/date_time.h"
 #include "progress/listener.h"
 #include "progress/notifications.h"
 #include "progress/services.h"
@@ -30,6 +32,10 @@ int TokenReminderDelay() {
     if (hour >= 7 && hour <= 19) return SecondsPerHour;
     return (morning + 24 - hour) % 24 * SecondsPerHour;
 }
+
+// The day from whose midnight TokenTime counts, as far as this run has seen: unknown until it is first set or
+// checked.
+std::optional<engine::DateTime> tokenClockDay{};
 
 struct TokenIntervals {
     int current = 0;
@@ -110,19 +116,32 @@ void GiveTokens(int num) {
 void CalcNewTokenTime() {
     const bool hasOwnInterval = Tokens >= 1 && Tokens <= 4;
     TokenTime = SecondOfToday() + (hasOwnInterval ? IntervalsAt(Tokens).current : TimeToNewToken1);
+    tokenClockDay = engine::Now().date();
 }
 
 void DecTokenTime() {
+    const engine::DateTime today = engine::Now().date();
+    const bool dayPassed = !tokenClockDay || *tokenClockDay < today;
+    const bool dayWentBack = tokenClockDay && today < *tokenClockDay;
+    tokenClockDay = today;
     const int now = SecondOfToday();
     const int before = Tokens;
+    const int dueBefore = TokenTime;
+    // On the day it was set, a due time lies at most one interval ahead. Further ahead, or set on a later
+    // day, it was set before the clock was put back, and the next token is due one interval from now.
+    if (!dayPassed && Tokens < MaxRegenTokens) {
+        const int longest = IntervalsAt(Tokens).current;
+        if (dayWentBack || TokenTime - now > longest) TokenTime = now + longest;
+    }
     while (Tokens < MaxRegenTokens) {
         const TokenIntervals intervals = IntervalsAt(Tokens);
-        // A due time more than one interval ahead was set on an earlier day, so it has passed too.
+        // After midnight, a due time more than one interval ahead was set on an earlier day, so it has passed
+        // too.
         if (now < TokenTime && TokenTime - now <= intervals.current) break;
         ++Tokens;
         TokenTime += intervals.next;
     }
-    if (Tokens == before) return;
+    if (Tokens == before && TokenTime == dueBefore) return;
     SetNeedToSave(SAVE_MAINTIME | SAVE_CURRENCY | SAVESETTINGS);
     Listener().UpDateTokenText();
 }

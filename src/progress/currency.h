@@ -68,7 +68,8 @@ void GiveGiftCoins(int amountToAdd);
 void SetTokens(int num);
 void GiveTokens(int num);
 void CalcNewTokenTime();
-// Adds the tokens that have come due. Called once a second.
+// Adds the tokens that have come due. Called once a second. Only a later day than the one the due time was
+// set on refills up to the cap: a clock put back leaves the next token at most one interval away.
 void DecTokenTime();
 
 // True when the gift was received before. Otherwise it is recorded, and the caller grants it.

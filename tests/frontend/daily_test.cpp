@@ -3,12 +3,14 @@
 #include "engine/clock.h"
 #include "engine/date_time.h"
 #include "frontend/menu_test.h"
+#include "game/daily_rewards.h"
 #include "play/grid.h"
 #include "progress/daily_modes.h"
 #include "progress/diary.h"
 #include "progress/puzzle_status.h"
 #include "progress/services.h"
 #include "progress/streak.h"
+#include "progress/time_values.h"
 
 namespace {
 
@@ -57,6 +59,41 @@ TEST_F(DailyButtonsTest, StreaksSurviveTheNextDayButNotAMissedOne) {
         RollOverAt({2026, 12, 31});
         EXPECT_EQ(FactOfTheDayPuzzleNumber, 2);
         EXPECT_EQ(std::pair(FOTDcurrentstreak, DDcurrentstreak), std::pair(0, 0));
+    });
+}
+
+TEST_F(DailyButtonsTest, ADaySeenUnderAClockSetForwardHoldsNothingBack) {
+    struct Case {
+        std::string_view what;
+        std::vector<engine::DateTime> days;
+        int newDays;
+    };
+    // In order of their last day, so that each starts after what the one before stored.
+    const Case cases[] = {
+        {"four days", {{2027, 6, 1}, {2027, 6, 2}, {2027, 6, 3}, {2027, 6, 4}}, 3},
+        {"a day in the future", {{2027, 7, 1}, {2028, 1, 1}, {2027, 7, 2}, {2027, 7, 3}, {2027, 7, 4}}, 3},
+        {"a non-leap new year", {{2028, 1, 1}, {2028, 1, 2}}, 1},
+        {"a leap new year, which shares its number", {{2028, 12, 31, 9}, {2029, 1, 1, 9}, {2029, 1, 2}}, 1},
+    };
+    Play([&cases](Driver&) {
+        TextDataCreator::comp().NumberOfDailyDiamondPuzzles = 50;
+        int rewards = 0;
+        const auto newDay = [&rewards](engine::DateTime day) {
+            RollOverAt(day);
+            rewards += Example::SeeIfDailyRewardToBeGiven();
+            return std::array{DailyDiamondPuzzleNumber, FactOfTheDayPuzzleNumber, MissingLettersPuzzleNumber,
+                              rewards};
+        };
+        for (const Case& each : cases) {
+            const auto first = newDay(each.days.front());
+            auto last = first;
+            for (const engine::DateTime day : std::span(each.days).subspan(1)) last = newDay(day);
+            for (std::size_t count = 0; count < first.size(); ++count)
+                EXPECT_EQ(last[count] - first[count], each.newDays) << each.what << ", count " << count;
+            for (const int stored : {LastDailyDiamondPlayDate, LastFactOfTheDayPlayDate,
+                                     LastMissingLettersPlayDate, LastPlayDate})
+                EXPECT_EQ(stored, TodaysPlayDate()) << each.what;
+        }
     });
 }
 

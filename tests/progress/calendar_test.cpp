@@ -56,6 +56,33 @@ TEST_F(Calendar, TokensRefillAtMidnight) {
     }
 }
 
+TEST_F(Calendar, AClockPutBackGivesNoTokens) {
+    struct Case {
+        std::string_view what;
+        DateTime spent, later;
+        int tokensLater, tokensAnIntervalOn;
+    };
+    const Case cases[] = {
+        {"an hour back", {2027, 3, 15, 12}, {2027, 3, 15, 11}, 0, 1},
+        {"summer time ends", {2027, 10, 31, 1, 59, 30}, {2027, 10, 31, 1}, 0, 1},
+        {"back past midnight", {2027, 3, 16, 0, 5}, {2027, 3, 15, 23, 40}, 0, 1},
+        {"twenty-five minutes on", {2027, 3, 15, 12}, {2027, 3, 15, 12, 25}, 2, 2},
+        {"the next day", {2027, 3, 15, 12}, {2027, 3, 16, 11}, 5, 5},
+    };
+    for (const Case& each : cases) {
+        engine::SimulateWallClock(each.spent);
+        SetTokens(0);
+        engine::SimulateWallClock(each.spent.AddSeconds(4));
+        DecTokenTime();
+        engine::SimulateWallClock(each.later);
+        DecTokenTime();
+        EXPECT_EQ(Tokens, each.tokensLater) << each.what;
+        engine::SimulateWallClock(each.later.AddSeconds(TimeToNewToken1));
+        DecTokenTime();
+        EXPECT_EQ(Tokens, each.tokensAnIntervalOn) << each.what;
+    }
+}
+
 TEST_F(Calendar, TheTokenReminderWaitsForMorning) {
     const std::pair<int, int> hourAndDelay[] = {{0, 9}, {6, 3}, {7, 1}, {19, 1}, {20, 13}, {23, 10}};
     for (const auto& [hour, delay] : hourAndDelay) {
