@@ -177,6 +177,7 @@ Runtime::~Runtime() {
     CloseAudioDevice();
     input::Reset();
     application::Reset();
+    SetFramesWaitForBackgroundWork(true);
 }
 
 void Runtime::Run() {
