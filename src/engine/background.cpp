@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-std::atomic<bool> framesWait{false};
+std::atomic<bool> framesWait{true};
 
 }  // namespace
 

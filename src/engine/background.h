@@ -16,7 +16,8 @@
 
 namespace engine {
 
-// Whether isDone waits for the work to end. The runtime sets it; a benchmark of real frames may clear it.
+// Whether isDone waits for the work to end. A runtime sets it while it runs; a benchmark of real frames may
+// clear it. Outside a runtime, as in a tool or a test of one part, it is set: no frames go on meanwhile.
 void SetFramesWaitForBackgroundWork(bool wait);
 bool FramesWaitForBackgroundWork();
 

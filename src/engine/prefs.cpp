@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <optional>
 #include <unordered_map>
 
+#include "engine/background.h"
 #include "engine/clock.h"
 #include "engine/file_descriptor.h"
 #include "engine/files.h"
@@ -54,10 +56,29 @@ struct Loaded {
     std::unique_ptr<PrefDatabase> database;
 };
 
+// What one write puts in the store: the pending keys with their values as they were when it began, a deleted
+// key without one, and whether it then syncs.
+struct Batch {
+    std::vector<std::pair<std::string, PrefValue>> changes;
+    bool sync = false;
+};
+
+// What a write hands back: the connection, which is the worker's while the write runs, whether the changes
+// are in, and why it failed, if it did.
+struct Written {
+    std::unique_ptr<PrefDatabase> database;
+    bool changesIn = false;
+    std::optional<DatabaseError> failure;
+};
+
 struct Store {
     Entries entries;
     Order order;
     std::vector<Entries::value_type*> pending;
+    // The write in flight, if any, and the entries that it writes, which are pending again if it fails.
+    std::future<Written> writing;
+    std::vector<Entries::value_type*> writingEntries;
+    bool writingSync = false;
     FileDescriptor lock;
     // The path of the open store; empty before one is opened.
     std::string path;
@@ -346,58 +367,124 @@ SavingProblem ProblemOf(const DatabaseError& failure) {
     return MeansDiskFull(failure.systemError) ? SavingProblem::DiskFull : SavingProblem::CannotWrite;
 }
 
-void Save() {
-    if (!store.database) store.database = std::make_unique<PrefDatabase>(store.path);
-    if (!store.pending.empty()) {
-        store.database->Transact([] {
-            for (const auto* entry : store.pending) store.database->Write(entry->first, entry->second.value);
-        });
-        for (auto* entry : store.pending) entry->second.pending = false;
-        store.pending.clear();
-    }
-    if (store.syncWanted) store.database->Sync();
-    store.syncWanted = false;
-}
-
-// A connection can stay broken where a new one would work, as one whose log was opened for reading alone
-// does, so a failed save is tried once more on a new one before it counts as failed.
-void SaveNow() {
+// Runs on the worker, and touches nothing but what it is given. A connection can stay broken where a new one
+// would work, as one whose log was opened for reading alone does, so a failed write is tried once more on a
+// new one before it counts as failed.
+Written Write(std::unique_ptr<PrefDatabase> database, const std::string& path, const Batch& batch) {
+    Written written{.database = std::move(database)};
+    const auto save = [&] {
+        if (!written.database) written.database = std::make_unique<PrefDatabase>(path);
+        if (!written.changesIn && !batch.changes.empty()) {
+            written.database->Transact([&] {
+                for (const auto& [key, value] : batch.changes) written.database->Write(key, value);
+            });
+        }
+        written.changesIn = true;
+        if (batch.sync) written.database->Sync();
+    };
     try {
         try {
-            Save();
+            save();
         } catch (const DatabaseError&) {
-            store.database.reset();
-            Save();
+            written.database.reset();
+            save();
         }
     } catch (const DatabaseError& failure) {
-        if (store.problem == SavingProblem::None) {
-            LogWarning("Saving failed and will be retried: {} ({})", failure.what(),
-                       SystemMessage(failure.systemError));
-            store.retryDelay = kFirstRetrySeconds;
-        } else {
-            store.retryDelay = std::min(store.retryDelay * 2, kLongestRetrySeconds);
-        }
-        store.problem = ProblemOf(failure);
-        store.retryAt = RealTime() + store.retryDelay;
-        return;
+        written.failure = failure;
     }
-    if (std::exchange(store.problem, SavingProblem::None) != SavingProblem::None)
+    return written;
+}
+
+// What a write that failed was to write is wanted again, with any newer value that a key has been given
+// since.
+void WantAgain(bool changesIn) {
+    if (!changesIn) {
+        for (auto* entry : store.writingEntries) {
+            if (!std::exchange(entry->second.pending, true)) store.pending.push_back(entry);
+        }
+    }
+    store.syncWanted = store.syncWanted || store.writingSync;
+}
+
+// Hands the pending changes and the connection to a write on the worker. Until it is taken back, the frame
+// thread leaves the connection alone, and changes made meanwhile are pending for the next write. When the
+// frames wait for work on other threads, the write is deferred, and runs on this thread when it is taken
+// back.
+void BeginWrite() {
+    Batch batch{.sync = std::exchange(store.syncWanted, false)};
+    batch.changes.reserve(store.pending.size());
+    for (auto* entry : store.pending) {
+        batch.changes.emplace_back(entry->first, entry->second.value);
+        entry->second.pending = false;
+    }
+    store.writingEntries = std::exchange(store.pending, {});
+    store.writingSync = batch.sync;
+    try {
+        store.writing = std::async(FramesWaitForBackgroundWork() ? std::launch::deferred : std::launch::async,
+                                   Write, std::move(store.database), store.path, std::move(batch));
+    } catch (...) {
+        WantAgain(false);
+        throw;
+    }
+}
+
+void Failed(const DatabaseError& failure) {
+    if (store.problem == SavingProblem::None) {
+        LogWarning("Saving failed and will be retried: {} ({})", failure.what(),
+                   SystemMessage(failure.systemError));
+        store.retryDelay = kFirstRetrySeconds;
+    } else {
+        store.retryDelay = std::min(store.retryDelay * 2, kLongestRetrySeconds);
+    }
+    store.problem = ProblemOf(failure);
+    store.retryAt = RealTime() + store.retryDelay;
+}
+
+// Waits for the write in flight, takes the connection back, and follows how the write went.
+void FinishWrite() {
+    Written written;
+    try {
+        written = store.writing.get();
+    } catch (...) {
+        WantAgain(false);
+        throw;
+    }
+    store.database = std::move(written.database);
+    if (written.failure) {
+        WantAgain(written.changesIn);
+        Failed(*written.failure);
+    } else if (std::exchange(store.problem, SavingProblem::None) != SavingProblem::None) {
         LogInfo("Saving works again");
+    }
+    store.writingEntries.clear();
 }
 
 }  // namespace
 
+// A commit that finds the last write still going leaves the changes since for the next frame. When the frames
+// wait for work on other threads, a commit waits for its own write, so that the same frame sees how it went.
 void Commit() {
     if (store.path.empty()) return;
+    if (store.writing.valid()) {
+        if (!FramesWaitForBackgroundWork() &&
+            store.writing.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return;
+        FinishWrite();
+    }
     if (store.problem != SavingProblem::None && RealTime() < store.retryAt) return;
     if (store.pending.empty() && !store.syncWanted) return;
-    SaveNow();
+    BeginWrite();
+    if (FramesWaitForBackgroundWork()) FinishWrite();
 }
 
 void Close() {
     if (store.opening.valid()) store.opening.wait();
+    if (store.writing.valid()) FinishWrite();
     Flush();
-    if (!store.path.empty()) SaveNow();
+    if (!store.path.empty()) {
+        BeginWrite();
+        FinishWrite();
+    }
     store.database.reset();
     store = {};
 }

@@ -1,6 +1,7 @@
 // The player's saved keys. Reads come from memory. All of one frame's changes reach the store as one
-// transaction at the end of that frame, so a kill at any moment leaves the state of some whole frame.
-// Until a store is opened the keys live in memory only.
+// transaction at the end of that frame, so a kill at any moment leaves the state of some whole frame. The
+// transaction is written on a worker while the next frames go on; the changes of frames that end before it is
+// done go together into the one after it. Until a store is opened the keys live in memory only.
 #pragma once
 
 #include <functional>
@@ -53,9 +54,11 @@ OpenResult Open(const std::string& folder);
 void BeginOpening(const std::string& folder);
 OpenResult FinishOpening();
 void SetAsideNoticeGiven();
-// Writes the pending changes. After a failure they stay pending, and calls before the next try do nothing.
+// Writes the pending changes on the worker, unless the last write is still going, when they wait for a later
+// call. When the frames wait for work on other threads, it waits for its own write. After a failure the
+// changes are pending again, and calls before the next try do nothing.
 void Commit();
-// Commits, trying once more whatever the time, syncs and forgets every key.
+// Waits for a write that is going, commits, trying once more whatever the time, syncs and forgets every key.
 void Close();
 
 }  // namespace engine::prefs

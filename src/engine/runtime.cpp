@@ -189,6 +189,7 @@ Runtime::~Runtime() {
     CloseAudioDevice();
     input::Reset();
     application::Reset();
+    SetFramesWaitForBackgroundWork(true);
 }
 
 void Runtime::Run() {

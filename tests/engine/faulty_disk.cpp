@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace faulty_disk {
@@ -19,6 +22,23 @@ int generation = 0;
 int brokenBelow = 0;
 bool failNextLogOpen = false;
 
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool held = false;
+    std::thread::id holder;
+    int holdersWrites = 0;
+} gate;
+
+void PassGate() {
+    std::unique_lock lock(gate.mutex);
+    if (gate.held && std::this_thread::get_id() == gate.holder) {
+        ++gate.holdersWrites;
+        return;
+    }
+    gate.opened.wait(lock, [] { return !gate.held; });
+}
+
 // The usual file lies just after ours, in the space that szOsFile adds.
 sqlite3_file* Usual(sqlite3_file* file) {
     return reinterpret_cast<sqlite3_file*>(reinterpret_cast<FaultyFile*>(file) + 1);
@@ -35,6 +55,7 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     return Methods(file)->xRead(Usual(file), buffer, amount, offset);
 }
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    PassGate();
     if (reinterpret_cast<FaultyFile*>(file)->generation < brokenBelow) return SQLITE_IOERR_WRITE;
     return Methods(file)->xWrite(Usual(file), data, amount, offset);
 }
@@ -111,6 +132,7 @@ void Install() {
 void Remove() {
     sqlite3_vfs_unregister(&faulty);
     failNextLogOpen = false;
+    LetWritesGo();
 }
 
 void FailNextLogOpen() {
@@ -119,6 +141,26 @@ void FailNextLogOpen() {
 
 void BreakOpenFiles() {
     brokenBelow = ++generation;
+}
+
+void HoldWrites() {
+    const std::lock_guard lock(gate.mutex);
+    gate.held = true;
+    gate.holder = std::this_thread::get_id();
+    gate.holdersWrites = 0;
+}
+
+void LetWritesGo() {
+    {
+        const std::lock_guard lock(gate.mutex);
+        gate.held = false;
+    }
+    gate.opened.notify_all();
+}
+
+int WritesOfTheHolder() {
+    const std::lock_guard lock(gate.mutex);
+    return gate.holdersWrites;
 }
 
 }  // namespace faulty_disk

@@ -15,5 +15,11 @@ void FailNextLogOpen();
 // From now on every write through a file that is already open fails with an I/O error, as through a handle
 // that has gone bad; files opened later work.
 void BreakOpenFiles();
+// Until LetWritesGo, a write from any thread but this one waits at the file, so that a write begun on a
+// worker stays under way; this thread's own writes go on, and are counted. Remove lets them go too.
+void HoldWrites();
+void LetWritesGo();
+// How many writes the thread that last held them made while they were held.
+int WritesOfTheHolder();
 
 }  // namespace faulty_disk

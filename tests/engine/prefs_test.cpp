@@ -13,11 +13,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <random>
+#include <thread>
 
+#include "engine/background.h"
 #include "engine/clock.h"
 #include "engine/file_descriptor.h"
 #include "engine/files.h"
@@ -690,6 +693,88 @@ TEST(PrefStore, ASaveThatFailsIsToldAndLosesNothing) {
         EXPECT_EQ(happened, outcome);
     }
     if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+namespace {
+
+// The store as the real window's frames use it: they never wait for its write on the worker.
+class FramesGoOn : public testing::Test {
+protected:
+    FramesGoOn() {
+        faulty_disk::Install();
+        SetFramesWaitForBackgroundWork(false);
+    }
+    ~FramesGoOn() override {
+        faulty_disk::LetWritesGo();
+        prefs::Close();
+        SetFramesWaitForBackgroundWork(true);
+        faulty_disk::Remove();
+    }
+
+    const TempFolder folder;
+};
+
+// Commits as frames would, a millisecond apart, until the condition holds; false after ten seconds.
+bool CommitUntil(const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == 10'000) return false;
+        prefs::Commit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(FramesGoOn, AWriteUnderWayLeavesTheFrameThreadFreeAndCloseWaitsForIt) {
+    prefs::Open(folder.path());
+    prefs::SetInt("changed", 1);
+    prefs::SetString("deleted", "x");
+    faulty_disk::HoldWrites();
+    prefs::Commit();
+    prefs::SetInt("changed", 2);
+    prefs::SetInt("added", 3);
+    prefs::DeleteKey("deleted");
+    prefs::Commit();
+    EXPECT_EQ(faulty_disk::WritesOfTheHolder(), 0) << "the frame thread wrote the store itself";
+
+    std::thread lettingGo([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        faulty_disk::LetWritesGo();
+    });
+    prefs::Close();
+    lettingGo.join();
+    prefs::Open(folder.path());
+    EXPECT_THAT(prefs::Keys(), testing::ElementsAre("added", "changed"));
+    EXPECT_EQ(prefs::GetInt("changed"), 2);
+}
+
+TEST_F(FramesGoOn, AFailedWritePutsItsKeysBackAndTheNextWritesTheNewestValues) {
+    prefs::Open(folder.path());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit diskFull{20'000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &diskFull);
+    prefs::SetString("big", std::string(100'000, 'x'));
+    prefs::SetInt("changed", 1);
+    faulty_disk::HoldWrites();
+    prefs::Commit();
+    prefs::SetInt("changed", 2);
+    prefs::Commit();
+    faulty_disk::LetWritesGo();
+    const bool failed =
+        CommitUntil([] { return prefs::CurrentSavingProblem() == prefs::SavingProblem::DiskFull; });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    ASSERT_TRUE(failed);
+    AdvanceClock(3);
+    ASSERT_TRUE(CommitUntil([] { return prefs::CurrentSavingProblem() == prefs::SavingProblem::None; }));
+
+    // The close writes only what is pending, so a key that the failure did not put back is lost here too.
+    prefs::Close();
+    prefs::Open(folder.path());
+    EXPECT_EQ(prefs::GetString("big").size(), 100'000u);
+    EXPECT_EQ(prefs::GetInt("changed"), 2);
 }
 
 // The notice lies over the game while saving fails, in the game's words, and goes once saving works again.
