@@ -638,6 +638,8 @@ std::string AFileSizeLimitReachedInPlay() {
     return SaidByAChild([&] {
         std::signal(SIGXFSZ, SIG_DFL);
         const engine::Runtime runtime({.display = engine::Display::None, .persistentFolder = folder.path()});
+        // So that the commit is written before it returns.
+        engine::SetFramesWaitForBackgroundWork(true);
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 20'000;
