@@ -612,42 +612,23 @@ std::string ALogThatCannotBeMoved() {
     return Anonymous(outcome, folder.path()) + (FileText(path) == "rubbish" ? "; left in place" : "; moved");
 }
 
-// What a child process gives back, or the signal that ended it.
-std::string SaidByAChild(const std::function<std::string()>& scenario) {
-    int ends[2] = {};
-    if (pipe(ends) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(kOpeningSeconds);
-        const std::string said = scenario();
-        _exit(write(ends[1], said.data(), said.size()) == std::ssize(said) ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? fmt::format("ended by {}", sigabbrev_np(WTERMSIG(status))) : said;
-}
-
-// The game, not only these tests, takes a write beyond the file-size limit as one to a full disk.
+// The game, not only these tests, takes a write beyond the file-size limit as one to a full disk: without
+// that, the signal would end this test's process.
 std::string AFileSizeLimitReachedInPlay() {
     const TempFolder folder;
-    return SaidByAChild([&] {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const engine::Runtime runtime({.display = engine::Display::None, .persistentFolder = folder.path()});
-        // So that the commit is written before it returns.
-        engine::SetFramesWaitForBackgroundWork(true);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 20'000;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        prefs::SetString("big", std::string(100'000, 'x'));
-        prefs::Commit();
-        return Named(prefs::CurrentSavingProblem());
-    });
+    std::signal(SIGXFSZ, SIG_DFL);
+    const engine::Runtime runtime({.display = engine::Display::None, .persistentFolder = folder.path()});
+    // So that the commit is written before it returns.
+    engine::SetFramesWaitForBackgroundWork(true);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit limit{20'000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    prefs::SetString("big", std::string(100'000, 'x'));
+    prefs::Commit();
+    const std::string outcome = Named(prefs::CurrentSavingProblem());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    return outcome;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/files.h"
 #include "engine/json.h"
@@ -88,6 +89,8 @@ int ThreadsRunning() {
 TEST_F(SettingsFile, AStartRefusedForItsSettingsLeavesNoThreadOfItsOwnRunning) {
     const std::string picture = folder.path() + "/large.png";
     ASSERT_TRUE(engine::SavePng({4096, 4096, std::vector<std::uint8_t>(4096 * 4096 * 4, 200)}, picture));
+    // A sanitizer may start a thread of its own beside the first one that the program starts.
+    std::thread([] {}).join();
     const int before = ThreadsRunning();
     engine::resources::Register(std::make_shared<engine::Texture>("large", picture));
     engine::resources::LoadTexture("large")->Prefetch();

@@ -1,3 +1,4 @@
+// The checks of a downloaded bundle, on edits of the shipped files, which this program has built.
 #include "data/bundle_checks.h"
 
 #include <gmock/gmock.h>
