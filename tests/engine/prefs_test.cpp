@@ -108,6 +108,23 @@ std::string WhatOpeningSays(const std::string& folder, const std::string& leftTo
     return said;
 }
 
+// Holds every file that this process writes to 20,000 bytes, as a full disk would, until it is let go.
+class SmallFileLimit {
+public:
+    SmallFileLimit() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit small{20'000, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    SmallFileLimit(const SmallFileLimit&) = delete;
+    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+    ~SmallFileLimit() { LetGo(); }
+    void LetGo() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
 }  // namespace
 
 TEST_F(Prefs, ValuesTypesAndDeletionsSurviveARestart) {
@@ -145,15 +162,12 @@ TEST_F(Prefs, EveryKeyWithAValueIsVisitedOnce) {
 
 TEST_F(Prefs, AFailedWriteIsRetriedWithNothingDropped) {
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit diskFull{20'000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &diskFull);
+    SmallFileLimit small;
     prefs::SetString("big", std::string(100'000, 'x'));
     Step();
     prefs::SetInt("small", 1);
     Step(5);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    small.LetGo();
     EXPECT_TRUE(TakeErrors().empty()) << "a full disk is no fault of the game";
 
     Step();
@@ -620,14 +634,11 @@ std::string AFileSizeLimitReachedInPlay() {
     const engine::Runtime runtime({.display = engine::Display::None, .persistentFolder = folder.path()});
     // So that the commit is written before it returns.
     engine::SetFramesWaitForBackgroundWork(true);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit limit{20'000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    SmallFileLimit small;
     prefs::SetString("big", std::string(100'000, 'x'));
     prefs::Commit();
     const std::string outcome = Named(prefs::CurrentSavingProblem());
-    setrlimit(RLIMIT_FSIZE, &usual);
+    small.LetGo();
     return outcome;
 }
 
@@ -735,10 +746,7 @@ TEST_F(FramesGoOn, AWriteUnderWayLeavesTheFrameThreadFreeAndCloseWaitsForIt) {
 TEST_F(FramesGoOn, AFailedWritePutsItsKeysBackAndTheNextWritesTheNewestValues) {
     prefs::Open(folder.path());
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit diskFull{20'000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &diskFull);
+    SmallFileLimit small;
     prefs::SetString("big", std::string(100'000, 'x'));
     prefs::SetInt("changed", 1);
     faulty_disk::HoldWrites();
@@ -748,7 +756,7 @@ TEST_F(FramesGoOn, AFailedWritePutsItsKeysBackAndTheNextWritesTheNewestValues) {
     faulty_disk::LetWritesGo();
     const bool failed =
         CommitUntil([] { return prefs::CurrentSavingProblem() == prefs::SavingProblem::DiskFull; });
-    setrlimit(RLIMIT_FSIZE, &usual);
+    small.LetGo();
     ASSERT_TRUE(failed);
     AdvanceClock(3);
     ASSERT_TRUE(CommitUntil([] { return prefs::CurrentSavingProblem() == prefs::SavingProblem::None; }));
@@ -775,17 +783,14 @@ TEST_F(Prefs, ThePlayerIsToldWhileSavingFails) {
     const int counting = MessageLogged().Subscribe(
         [&](LogType type, std::string_view) { warnings += type == LogType::Warning; });
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit diskFull{20'000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &diskFull);
+    SmallFileLimit small;
     prefs::SetString("big", std::string(100'000, 'x'));
     Step(2);
     EXPECT_EQ(notice(), "cannot save: disk full");
     Wait(10);
     EXPECT_EQ(notice(), "cannot save: disk full");
 
-    setrlimit(RLIMIT_FSIZE, &usual);
+    small.LetGo();
     EXPECT_TRUE(StepUntil([&] { return notice() == "none"; }, 20));
     MessageLogged().Unsubscribe(counting);
     ui::SetSavingProblemWording({});
