@@ -143,6 +143,18 @@ engine::Routine DataDownload::DownloadSequence(bool isLive) {
     }
     _cachedWadDic.reset();
     _completed = true;
+    if (!_toCache.empty()) {
+        while (_cachingHeld) co_await engine::NextFrame();
+        _caching = std::make_unique<Caching>([path = _cacheFilePath, container = std::move(_toCache)] {
+            try {
+                engine::ReplaceFile(path, container);
+                return std::optional<std::string>();
+            } catch (const std::exception& failure) {
+                return std::optional<std::string>(failure.what());
+            }
+        });
+        _toCache.clear();
+    }
     if (_caching) {
         // The game goes on while the disk takes the new cache.
         while (!_caching->isDone()) co_await engine::NextFrame();
@@ -165,7 +177,9 @@ engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::
                                 if (ok) answer->body = WebRequestExtensions::TakeText(*request);
                                 answer->arrived = true;
                             });
-    while (!answer->arrived) co_await engine::NextFrame();
+    // The download's routine, started after this one, hands the answer over later in the frame than this
+    // one resumes: looking at the end of the frame takes it in the frame that it arrives.
+    while (!answer->arrived) co_await engine::EndOfFrame();
     *body = std::move(answer->body);
 }
 
@@ -200,15 +214,7 @@ engine::Routine DataDownload::Await(std::unique_ptr<Checking> checking,
         }
     }
     *bundle = std::move(checked.bundle);
-    if (checked.container.empty()) co_return;
-    _caching = std::make_unique<Caching>([path = _cacheFilePath, container = std::move(checked.container)] {
-        try {
-            engine::ReplaceFile(path, container);
-            return std::optional<std::string>();
-        } catch (const std::exception& failure) {
-            return std::optional<std::string>(failure.what());
-        }
-    });
+    _toCache = std::move(checked.container);
 }
 
 std::optional<std::string> DataDownload::GetText(std::string_view name) const {

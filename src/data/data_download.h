@@ -48,6 +48,9 @@ public:
 
     void BeginDownload(bool isLive);
     engine::Routine WaitUntilCompleted();
+    // While held, a new bundle waits in memory to be cached: the start holds it while it reads the puzzle
+    // files, which the disk's work of a large cache would slow. Not held unless asked.
+    void HoldCaching(bool held) { _cachingHeld = held; }
     bool completed() const { return _completed; }
 
     // Whether a bundle is in use.
@@ -77,11 +80,14 @@ private:
     static Checked Check(std::string_view container, const std::optional<std::string>& shippedTexts);
     std::unique_ptr<Checking> CheckCache() const;
     std::unique_ptr<Checking> Check(std::string container) const;
-    // Takes the bundle that passed, and starts caching it when it was downloaded.
+    // Takes the bundle that passed, and keeps it for the cache when it was downloaded.
     engine::Routine Await(std::unique_ptr<Checking> checking, std::optional<TextWad::Entries>* bundle);
     // Gives the failure, if any.
     using Caching = engine::Background<std::optional<std::string>>;
 
+    // A downloaded container that passed its checks, until its caching starts.
+    std::string _toCache;
+    bool _cachingHeld = false;
     std::unique_ptr<Caching> _caching;
     std::optional<TextWad::Entries> _cachedWadDic;
     std::optional<TextWad::Entries> _wadDic;

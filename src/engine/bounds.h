@@ -53,7 +53,7 @@ inline constexpr std::array kOutsideBounds{
     OutsideBound{Outside::MoreGamesIcon, "more games icon", 1 * MiB},
     OutsideBound{Outside::IconCache, "icon cache", 8 * MiB},
     OutsideBound{Outside::SharedPicture, "picture", 16 * MiB},
-    OutsideBound{Outside::Bundle, "data bundle", 32 * MiB},
+    OutsideBound{Outside::Bundle, "data bundle", 16 * MiB},
     OutsideBound{Outside::BundleVersion, "data bundle version", 1 * KiB},
     OutsideBound{Outside::DeviceId, "device id", 1 * KiB},
     OutsideBound{Outside::Record, "record file", 1 * MiB},

@@ -63,7 +63,7 @@ constexpr float kConnectSecondsFallback = 15;
 constexpr float kStallSecondsFallback = 30;
 constexpr float kTotalSecondsFallback = 120;
 // An answer that may be over a megabyte is received on a worker, in large pieces: polled once a frame, a
-// 32 MiB bundle would take twenty frames however fast it arrived, since the socket holds little more than a
+// 16 MiB bundle would take a dozen frames however fast it arrived, since the socket holds little more than a
 // megabyte between two frames.
 constexpr std::size_t kLargeAnswer = 1 * MiB;
 constexpr long kLargePieceBytes = 64 * KiB;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <span>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/text.h"
 #include "support/exception_extensions.h"
@@ -16,6 +18,9 @@ constexpr std::uint32_t kLengthMultiplier = 7919;
 constexpr std::uint32_t kCharacterModulus = 65521;
 constexpr std::uint32_t kIndexModulus = 251;
 constexpr std::uint32_t kFinalMultiplier = 40503;
+// A text at least this long is summed on another thread while this one copies it: the copy of a text of
+// megabytes into fresh memory takes about as long as its sum.
+constexpr std::size_t kSummedAside = 1 << 20;
 
 // Hands out the parts one by one, so that no number in the container decides how much memory is taken.
 class PartReader {
@@ -153,8 +158,24 @@ std::optional<Entries> ReadWad(std::string_view container, std::string_view sepa
     for (std::int64_t i = 0; i < count; ++i) {
         const std::string name(parts.Next());
         const std::string_view text = parts.Next();
-        if (parts.NextNumber(UINT32_MAX) != checksum(text)) return std::nullopt;
-        if (!entries.emplace(name, text).second) {
+        const std::int64_t expected = parts.NextNumber(UINT32_MAX);
+        std::string copy;
+        std::uint32_t sum = 0;
+        if (text.size() >= kSummedAside) {
+            std::future<std::uint32_t> summing;
+            try {
+                summing = std::async(std::launch::async, [&checksum, text] { return checksum(text); });
+            } catch (const std::system_error&) {
+                // No thread to spare: the sum is this thread's.
+            }
+            copy = text;
+            sum = summing.valid() ? summing.get() : checksum(text);
+        } else {
+            sum = checksum(text);
+            copy = text;
+        }
+        if (expected != sum) return std::nullopt;
+        if (!entries.emplace(name, std::move(copy)).second) {
             throw std::runtime_error("The text container has two entries named " + name);
         }
     }

@@ -133,6 +133,22 @@ TEST_F(BundleDownload, TheCacheSparesTheNextDownloadAndServesOffline) {
     EXPECT_EQ(DataDownload::instance->GetVersionAsLong(), 13);
 }
 
+// The start holds the cache while it reads the puzzle files; the bundle is in use all the while.
+TEST_F(BundleDownload, AHeldCacheIsWrittenOnceLetGo) {
+    Publish(13, "new");
+    auto& download = engine::Node::Create("download").Add<DataDownload>();
+    download.HoldCaching(true);
+    download.BeginDownload(true);
+    ASSERT_TRUE(StepUntil([&download] { return download.completed(); }));
+    for (int frame = 0; frame < 10; ++frame) Step();
+    EXPECT_EQ(Data::GetText("config"), "new");
+    EXPECT_FALSE(std::filesystem::exists(CachePath()));
+
+    download.HoldCaching(false);
+    EXPECT_TRUE(StepUntil([this] { return std::filesystem::exists(CachePath()); }));
+    EXPECT_EQ(FileText(CachePath()), Bundle(13, "new"));
+}
+
 TEST_F(BundleDownload, EveryFailedRequestFallsBackOnTheCacheAndLeavesItAlone) {
     const std::pair<const char*, std::function<void()>> failures[] = {
         {"empty bundle", [&] { server.Serve(bundlePath, ""); }},

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
@@ -9,9 +10,16 @@
 #include <string_view>
 #include <thread>
 
+namespace {
+
+constexpr std::size_t kLargeAnswer = 1 << 20;
+
+}  // namespace
+
 struct LoopbackServer::State {
     struct Answer {
-        std::string body;
+        // Shared, so that a large answer is not copied for each request.
+        std::shared_ptr<const std::string> body = std::make_shared<const std::string>();
         int status = 404;
         bool stalls = false;
         std::chrono::milliseconds trickle{0};
@@ -43,19 +51,26 @@ struct LoopbackServer::State {
         response.status = answer.status;
         response.set_header("Connection", "close");
         if (answer.trickle.count() > 0) return Trickle(answer, response);
-        response.set_content(answer.body, "application/octet-stream");
+        if (answer.body->size() < kLargeAnswer)
+            return response.set_content(*answer.body, "application/octet-stream");
+        // Sent from the one copy, as a server that streams from memory would.
+        response.set_content_provider(
+            answer.body->size(), "application/octet-stream",
+            [body = answer.body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                return sink.write(body->data() + offset, std::min(length, kLargeAnswer));
+            });
     }
 
     // The length is announced, so that the client waits for every byte; the server's end cuts it short.
     void Trickle(const Answer& answer, httplib::Response& response) {
-        response.set_content_provider(answer.body.size(), "application/octet-stream",
+        response.set_content_provider(answer.body->size(), "application/octet-stream",
                                       [this, body = answer.body, interval = answer.trickle](
                                           std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                           std::unique_lock held(lock);
                                           if (stopping.wait_for(held, interval, [this] { return stopped; }))
                                               return false;
                                           held.unlock();
-                                          return sink.write(body.data() + offset, 1);
+                                          return sink.write(body->data() + offset, 1);
                                       });
     }
 };
@@ -89,12 +104,13 @@ std::string LoopbackServer::Url(const std::string& path) const {
 
 void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
     const std::lock_guard held(state_->lock);
-    state_->answers[path] = {std::move(body), status};
+    state_->answers[path] = {std::make_shared<const std::string>(std::move(body)), status};
 }
 
 void LoopbackServer::Trickle(const std::string& path, std::string body, std::chrono::milliseconds interval) {
     const std::lock_guard held(state_->lock);
-    state_->answers[path] = {.body = std::move(body), .status = 200, .trickle = interval};
+    state_->answers[path] = {
+        .body = std::make_shared<const std::string>(std::move(body)), .status = 200, .trickle = interval};
 }
 
 void LoopbackServer::Stall(const std::string& path) {

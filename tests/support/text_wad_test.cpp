@@ -1,5 +1,7 @@
 #include "support/text_wad.h"
 
+#include <fmt/core.h>
+
 #include "engine/text.h"
 #include "harness/engine_test.h"
 
@@ -51,6 +53,22 @@ TEST_F(TextWadTest, TheDefaultChecksumRejectsSwappedLettersSilently) {
     };
     EXPECT_TRUE(TextWad::ParseWad(wad("form")));
     EXPECT_FALSE(TextWad::ParseWad(wad("from")));
+}
+
+// A text of megabytes is summed beside its copy.
+TEST_F(TextWadTest, ALongTextIsCheckedAsAShortOneIs) {
+    std::string text;
+    while (text.size() < 3 << 20) text += "line of a long table\n";
+    const auto wad = [&text](std::string_view entry) {
+        return fmt::format("1{0}1{0}a{0}{1}{0}{2}", TextWad::DefaultSeparator, entry,
+                           TextWad::DefaultChecksumFunc(text));
+    };
+    const auto read = TextWad::ParseWad(wad(text));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->at("a"), text);
+    std::string changed = text;
+    std::swap(changed[changed.size() / 2], changed[changed.size() / 2 + 1]);
+    EXPECT_FALSE(TextWad::ParseWad(wad(changed)));
 }
 
 TEST_F(TextWadTest, MalformedContainersAreRejectedWithOneError) {

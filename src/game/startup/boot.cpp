@@ -27,6 +27,8 @@ Routine Boot::Run() {
     if (devSkipDownload) {
         finishedDataDownload = true;
     } else {
+        // A new bundle's cache is written once the puzzle files are read: the disk's work would slow them.
+        DataDownload::instance->HoldCaching(true);
         StartRoutine(DownloadData());
     }
     while (!finishedDataDownload) co_await NextFrame();
@@ -36,7 +38,9 @@ Routine Boot::Run() {
         [files = TextDataCreator::FindPuzzleFiles()]() mutable {
             return TextDataCreator::ReadAllPuzzles(std::move(files));
         });
-    while (!reading.isDone() || !finishedFirebase) co_await NextFrame();
+    while (!reading.isDone()) co_await NextFrame();
+    if (DataDownload::instance) DataDownload::instance->HoldCaching(false);
+    while (!finishedFirebase) co_await NextFrame();
     // Should the reading fail, the main scene reads the files itself, and reports what fails there.
     readPuzzles.reset();
     engine::Guarded([&] { readPuzzles = reading.Take(); });
