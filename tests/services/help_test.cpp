@@ -251,7 +251,8 @@ TEST_F(GiftTest, BadLinksAndFilesAreRefused) {
     };
     for (const auto& [link, message] : cases) EXPECT_THAT(Follow(link), HasSubstr(message));
     EXPECT_THAT(HSXAttachment::Instance->saveData.fileIds, IsEmpty());
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    // A file that cannot be read is the server's doing, not an error of the game's.
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GiftTest, GiftsWaitForTheScreensAndThenComeOneAtATime) {
