@@ -3,8 +3,11 @@
 // what it had before.
 #include "engine/application.h"
 #include "engine/files.h"
+#include "engine/prefs.h"
+#include "progress/currency.h"
 #include "services/help/hsx.h"
 #include "services/help/hsx_attachment.h"
+#include "services/help/support.h"
 #include "services/more_games/more_games.h"
 #include "services/privacy/privacy_flow.h"
 #include "services/services_test.h"
@@ -16,11 +19,13 @@ using testing::IsEmpty;
 namespace {
 
 enum class Service {
-    Consent,     // the consent configuration
-    Country,     // the country lookup
-    Catalogue,   // the list of games to promote
-    GiftFile,    // a gift file, as its link is followed
-    Conversion,  // install attribution's conversion data
+    Consent,      // the consent configuration
+    Country,      // the country lookup
+    Catalogue,    // the list of games to promote
+    GiftFile,     // a gift file, as its link is followed
+    GiftAmounts,  // a gift's amounts, as it is offered
+    GiftPacks,    // a gift's packs, the same
+    Conversion,   // install attribution's conversion data
 };
 
 struct BadAnswer {
@@ -37,6 +42,14 @@ void PrintTo(const BadAnswer& row, std::ostream* out) {
 
 class BadAnswerTest : public ServicesTest, public testing::WithParamInterface<BadAnswer> {
 protected:
+    BadAnswerTest() {
+        // The register of received gifts outlives a test when the tests share a process.
+        PlayerProgress::giftids.fill(std::string(PlayerProgress::FreeGiftSlot));
+        Support::listener = {.showGift = [this](const PCHSGift& gift) { shown.push_back(gift); },
+                             .isShowingGift = [this] { return !shown.empty(); }};
+    }
+    ~BadAnswerTest() override { Support::listener = {}; }
+
     // Each lets its service take the body, checks that what the service had still stands, and gives what the
     // warning must name.
     std::string Take(Service service, const std::string& body) {
@@ -45,6 +58,8 @@ protected:
             case Service::Country: return Country(body);
             case Service::Catalogue: return Catalogue(body);
             case Service::GiftFile: return GiftFile(body);
+            case Service::GiftAmounts: return GiftAmounts(body);
+            case Service::GiftPacks: return GiftPacks(body);
             case Service::Conversion: return Conversion(body);
         }
         return {};
@@ -106,6 +121,30 @@ protected:
         return server.Url("/gifts/game/g.json");
     }
 
+    // The file is taken, and the gift offered once the support screens close.
+    void OfferGift(const std::string& body) {
+        LaunchWithGift(body);
+        EXPECT_THAT(outcomes, testing::ElementsAre("ok"));
+        Click("close");
+        Step(3);
+    }
+
+    // Nothing is given, and the gift no longer waits.
+    std::string GiftAmounts(const std::string& body) {
+        OfferGift(body);
+        EXPECT_THAT(shown, IsEmpty());
+        EXPECT_FALSE(engine::prefs::HasKey(Support::WaitingGiftsKey));
+        return "gift";
+    }
+
+    // The amounts are given without the packs.
+    std::string GiftPacks(const std::string& body) {
+        OfferGift(body);
+        EXPECT_THAT(shown, testing::ElementsAre(AllOf(testing::Field(&PCHSGift::addTokens, 2),
+                                                      testing::Field(&PCHSGift::completePacks, IsEmpty()))));
+        return "gift";
+    }
+
     // The data is not passed on.
     std::string Conversion(const std::string& body) {
         LaunchAndSettle();
@@ -122,6 +161,7 @@ protected:
     }
 
     Texts outcomes;
+    std::vector<PCHSGift> shown;
 };
 
 TEST_P(BadAnswerTest, IsOneWarningThatNamesItsSource) {
@@ -153,6 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "type must be string"},
                     BadAnswer{"GiftFileOfTheWrongType", Service::GiftFile,
                               R"({"hsxAttachmentInfo": {"installId": 1}})", "type must be string"},
+                    BadAnswer{"GiftAmountsOfTheWrongType", Service::GiftAmounts, R"({"addCoins": "lots"})",
+                              "type must be number"},
+                    BadAnswer{"GiftPacksOfTheWrongType", Service::GiftPacks,
+                              R"({"addTokens": 2, "completePacks": {"a": 1}})", "type must be array"},
                     BadAnswer{"ConversionCutShort", Service::Conversion, R"({"af_status": "Non-organic")",
                               "unexpected end of input"}),
     [](const testing::TestParamInfo<BadAnswer>& row) { return std::string(row.param.name); });
