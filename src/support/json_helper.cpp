@@ -14,6 +14,10 @@ void JsonHelper::detail::ReportCache(const std::exception& failure, std::string_
     engine::LogWarning("The cached {} cannot be read, so it is not used: {}", file, failure.what());
 }
 
+void JsonHelper::detail::ReportAnswer(const std::exception& failure, std::string_view source) {
+    engine::LogWarning("The answer from {} cannot be read, so it is not used: {}", source, failure.what());
+}
+
 void JsonHelper::detail::RequireObject(bool isObject, const char* typeName) {
     if (!isObject) throw std::runtime_error(fmt::format("Expected a JSON object but found {}", typeName));
 }

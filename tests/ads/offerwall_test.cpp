@@ -126,4 +126,47 @@ TEST_F(Offers, TheOlderSystemWorksOnlyWhenItIsStarted) {
     EXPECT_THAT(closed, ElementsAre("offerwall"));
 }
 
+// A request that the service fails, or a refusal, comes of the network or of the service: the older system's
+// log has each as a warning, and none as an error.
+TEST_F(Offers, TheOlderSystemLogsTheServicesFailuresAsWarnings) {
+    using platform::Offerwall;
+    struct Case {
+        const char* request;  // the local service's, which fails; none when the row raises the failure itself
+        std::function<void(TJSystem&, Offerwall&)> ask;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"request", [](TJSystem& older, Offerwall&) { older.RequestPlacement("offerwall", {}); },
+         "[TJ] Request failed offerwall The request failed"},
+        {"balance", [](TJSystem& older, Offerwall&) { older.RequestCurrencyBalance({}); },
+         "[TJ] Balance failed The request failed"},
+        {"spend", [](TJSystem& older, Offerwall&) { older.SpendCurrency(1); },
+         "[TJ] Spend failed The request failed"},
+        {nullptr, [](TJSystem&, Offerwall& sdk) { sdk.awardFailure.Raise("No network"); },
+         "[TJ] Award failed No network"},
+        {nullptr, [](TJSystem&, Offerwall& sdk) { sdk.userIdRefused.Raise("Not connected"); },
+         "[TJ] User id refused Not connected"},
+    };
+    std::vector<std::string> warnings;
+    engine::Subscriptions listening;
+    listening.Add(engine::MessageLogged(), [&](engine::LogType type, std::string_view text) {
+        if (type == engine::LogType::Warning) warnings.emplace_back(text);
+    });
+    StartAdvertising();
+    auto& older = dynamic_cast<CommonTJ2&>(*TJManager::system);
+    older.RegisterLogHandlers();
+    older.Init();
+    older.SetUserConsent(true, false);
+    ASSERT_TRUE(StepUntil([&] { return older.isInitialised; }, 1.2f));
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.logged);
+        if (failure.request) SetOutcome("offerwall", failure.request, "fail");
+        warnings.clear();
+        failure.ask(older, platform::Get<Offerwall>());
+        Step(3);
+        EXPECT_THAT(warnings, testing::Contains(failure.logged));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
 }  // namespace

@@ -251,7 +251,8 @@ TEST_F(GiftTest, BadLinksAndFilesAreRefused) {
     };
     for (const auto& [link, message] : cases) EXPECT_THAT(Follow(link), HasSubstr(message));
     EXPECT_THAT(HSXAttachment::Instance->saveData.fileIds, IsEmpty());
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    // A file that cannot be read is the server's doing, not an error of the game's.
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GiftTest, GiftsWaitForTheScreensAndThenComeOneAtATime) {
@@ -271,7 +272,8 @@ TEST_F(GiftTest, GiftsWaitForTheScreensAndThenComeOneAtATime) {
     PayAndClose();
     EXPECT_THAT(Coins(), ElementsAre(1, 4));
     EXPECT_FALSE(engine::prefs::HasKey(Support::WaitingGiftsKey));
-    EXPECT_EQ(TakeErrors().size(), 2u);
+    // The two gifts that cannot be read whole are warned of.
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 // Each gift file has a bound and at most a number of gifts wait, so that the saved list always reads back: a

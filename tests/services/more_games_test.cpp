@@ -226,11 +226,11 @@ TEST_F(CrossPromotionTest, AListOverALimitIsRefusedAndOneWithinItShows) {
         return Json{{"games", games}};
     };
     constexpr std::size_t mostGames = more_games::JsonObject::MaxGames;
-    // A list over the bound of its download is warned of, one that is refused as it is read is an error.
+    // A list over the bound of its download is warned of, and so is one that is refused as it is read.
     struct Case {
         Json list;
         bool shows;
-        const char* error;
+        const char* refusal;
     };
     const Case cases[] = {
         {withTexts(20'000), true, nullptr},
@@ -245,9 +245,12 @@ TEST_F(CrossPromotionTest, AListOverALimitIsRefusedAndOneWithinItShows) {
         list["games"].push_back(Game("a"));
         list["games"].push_back({{"gameId", "zevk"}, {"displayedGameIds", {"a"}}});
         server.Serve("/cat/moregames.json", list.dump());
+        warnings.clear();
         EXPECT_EQ(Load(), limit.shows);
-        EXPECT_THAT(TakeErrors(), ElementsAreArray(limit.error ? std::vector{HasSubstr(limit.error)}
-                                                               : std::vector<decltype(HasSubstr(""))>{}));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        if (limit.refusal) {
+            EXPECT_THAT(warnings, testing::Contains(HasSubstr(limit.refusal)));
+        }
         Quit();
         LaunchOnServer();
     }
@@ -268,7 +271,7 @@ TEST_F(CrossPromotionTest, AFailedLoadIsReportedAndCanBeTriedAgain) {
     }
     EXPECT_EQ(failures, 6);
     EXPECT_EQ(MoreGames::instance, nullptr);
-    TakeErrors();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
     Offer(Json::array({Game("a")}));
     EXPECT_TRUE(Load());

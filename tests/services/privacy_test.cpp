@@ -113,7 +113,8 @@ TEST_F(PrivacyTest, OnlyANewerDownloadReplacesTheCachedConfiguration) {
         EXPECT_EQ(flow().ConfigVersion(), "1.6") << bad;
         EXPECT_EQ(FileText(CachePath()), good) << bad;
     }
-    EXPECT_EQ(TakeErrors().size(), 2u);
+    // The two that cannot be read are warned of, not errors of the game's.
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>());
 }
 
 TEST_F(PrivacyTest, TheCacheServesOnlyWhenItCanBeReadAndIsNewer) {

@@ -69,6 +69,8 @@ engine::Routine CommonTJ2::ConnectAfterConsent(std::string appId) {
     platform::Get<Offerwall>().SetDebugLogging(false);
 }
 
+// The service fails a request when the network or the service itself fails, which is no fault of the game:
+// a failure is a warning.
 void CommonTJ2::RegisterLogHandlers() {
     using engine::LogType;
     const auto log = [this](auto& event, std::string name, LogType type = LogType::Log) {
@@ -78,17 +80,17 @@ void CommonTJ2::RegisterLogHandlers() {
     };
     Offerwall& sdk = platform::Get<Offerwall>();
     log(sdk.userIdSet, "User id set");
-    log(sdk.userIdRefused, "User id refused", LogType::Error);
+    log(sdk.userIdRefused, "User id refused", LogType::Warning);
     log(sdk.connectSuccess, "Connected");
     log(sdk.currencyEarned, "Currency earned");
     log(sdk.balanceResponse, "Balance");
-    log(sdk.balanceFailure, "Balance failed", LogType::Error);
+    log(sdk.balanceFailure, "Balance failed", LogType::Warning);
     log(sdk.spendResponse, "Spent");
-    log(sdk.spendFailure, "Spend failed", LogType::Error);
+    log(sdk.spendFailure, "Spend failed", LogType::Warning);
     log(sdk.awardResponse, "Awarded");
-    log(sdk.awardFailure, "Award failed", LogType::Error);
+    log(sdk.awardFailure, "Award failed", LogType::Warning);
     log(sdk.requestSuccess, "Request succeeded");
-    log(sdk.requestFailure, "Request failed", LogType::Error);
+    log(sdk.requestFailure, "Request failed", LogType::Warning);
     log(sdk.contentShow, "Content shown");
     log(sdk.contentReady, "Content ready");
     log(sdk.contentDismiss, "Content dismissed");

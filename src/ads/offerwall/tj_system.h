@@ -107,7 +107,7 @@ public:
     void RemoveUserTag(Text tag) override { client.RemoveUserTag(tag); }
     void ClearUserTags() override { client.ClearUserTags(); }
 
-    // Writes every notification of the SDK to the log from now on, failures as errors.
+    // Writes every notification of the SDK to the log from now on, failures as warnings.
     void RegisterLogHandlers();
 
 protected:

@@ -123,7 +123,8 @@ std::string AF::GetAppsFlyerId() const {
 void AF::onConversionDataSuccess(const std::string& conversionData) {
     ConversionDataString = conversionData;
     if (!OnConversionDataSuccessEvent.empty()) {
-        if (const auto data = JsonHelper::DeserializeJson<ConversionData>(conversionData)) {
+        if (const auto data =
+                JsonHelper::DeserializeAnswer<ConversionData>(conversionData, "the attribution service")) {
             OnConversionDataSuccessEvent.Raise(conversionData, *data);
         }
     }

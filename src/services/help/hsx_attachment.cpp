@@ -112,7 +112,7 @@ engine::Routine HSXAttachment::HandleLink(std::string link) {
     if (WebRequestExtensions::IsAnyError(request)) co_return FailToDownload(address, request.error());
     std::string text = WebRequestExtensions::TakeText(request);
     std::optional<AttachmentFile> file;
-    engine::Routine reading = JsonHelper::DeserializeJsonAside(text, &file);
+    engine::Routine reading = JsonHelper::DeserializeAnswerAside(text, address, &file);
     co_await std::move(reading);
     if (!file) co_return Fail("Unable to deserialise json");
     if (!file->installId.empty() && file->installId != saveData.installId) {

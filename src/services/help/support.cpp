@@ -60,12 +60,13 @@ std::optional<T> ReadOrKeep(const std::string& json, std::exception_ptr& failure
     }
 }
 
-void Report(const std::exception_ptr& failure, const std::string& json) {
+// A gift's text is what its file on the server says, which the game does not write.
+void Warn(const std::exception_ptr& failure, std::string_view what) {
     if (!failure) return;
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& exception) {
-        JsonHelper::detail::Report(exception, json);
+        engine::LogWarning("{}: {}", what, exception.what());
     }
 }
 
@@ -171,7 +172,7 @@ void Support::Update() {
 void Support::OfferFirstGift() {
     WaitingGift& gift = waiting.front();
     const Reading& reading = *gift.read;
-    Report(reading.amountsFailure, gift.json);
+    Warn(reading.amountsFailure, "A gift cannot be read, so it is not given");
     if (!reading.gift) return RemoveFirstGift();
     if (!gift.claimed) {
         if (!reading.recordId.empty() && PlayerProgress::CheckGiftID(reading.recordId))
@@ -179,7 +180,7 @@ void Support::OfferFirstGift() {
         gift.claimed = true;
         SaveWaitingGifts();
     }
-    Report(reading.packsFailure, gift.json);
+    Warn(reading.packsFailure, "The packs of a gift cannot be read, so it gives none");
     offered = true;
     PCHSGift shown = *reading.gift;
     shown.completePacks = reading.packs;

@@ -63,7 +63,7 @@ private:
         std::optional<PCHSGift> gift;
         std::string recordId;
         std::vector<std::string> packs;
-        // Reported when the gift is offered, as the popups' own readings are.
+        // Warned of when the gift is offered.
         std::exception_ptr amountsFailure;
         std::exception_ptr packsFailure;
     };

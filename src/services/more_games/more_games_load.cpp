@@ -106,12 +106,13 @@ engine::Routine MoreGames::Initialise() {
     engine::Routine loading = LoadPersistentData();
     co_await std::move(loading);
     Body text;
-    engine::Routine download = DownloadHelper::DownloadText(bucket + kCatalogueFile + services::CacheBuster(),
-                                                            engine::Outside::MoreGamesList, Into(text));
+    const std::string address = bucket + kCatalogueFile + services::CacheBuster();
+    engine::Routine download =
+        DownloadHelper::DownloadText(address, engine::Outside::MoreGamesList, Into(text));
     co_await std::move(download);
     if (!text) co_return Fail();
     std::optional<more_games::JsonObject> catalogue;
-    engine::Routine reading = JsonHelper::DeserializeJsonAside(std::move(*text), &catalogue);
+    engine::Routine reading = JsonHelper::DeserializeAnswerAside(std::move(*text), address, &catalogue);
     co_await std::move(reading);
     if (!ChooseGames(std::move(catalogue).value_or(more_games::JsonObject()))) co_return Fail();
 

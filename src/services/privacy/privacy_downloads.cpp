@@ -69,13 +69,13 @@ engine::Routine PrivacyFlow::GetConfigJson() {
     UseIfNewer(std::move(cached));
 
     while (IsOffline()) co_await engine::NextFrame();
-    const engine::WebRequest request(services::ConsentEndpoint() + kConfigFile + services::CacheBuster(),
-                                     {.kind = engine::Outside::Consent});
+    const std::string address = services::ConsentEndpoint() + kConfigFile + services::CacheBuster();
+    const engine::WebRequest request(address, {.kind = engine::Outside::Consent});
     co_await request;
     if (!WebRequestExtensions::IsAnyError(request)) {
         std::optional<ConfigObject> candidate;
         engine::Routine reading =
-            JsonHelper::DeserializeJsonAside(WebRequestExtensions::GetText(request), &candidate);
+            JsonHelper::DeserializeAnswerAside(WebRequestExtensions::GetText(request), address, &candidate);
         co_await std::move(reading);
         if (UseIfNewer(std::move(candidate))) {
             refresh = true;
@@ -88,13 +88,13 @@ engine::Routine PrivacyFlow::GetConfigJson() {
 
 engine::Routine PrivacyFlow::GetLocationJson() {
     while (IsOffline()) co_await engine::NextFrame();
-    const engine::WebRequest request(services::CountryLookupEndpoint() + "/",
-                                     {.kind = engine::Outside::Consent});
+    const std::string address = services::CountryLookupEndpoint() + "/";
+    const engine::WebRequest request(address, {.kind = engine::Outside::Consent});
     co_await request;
     if (!WebRequestExtensions::IsAnyError(request)) {
         std::optional<consent::CordwainLocationObject> location;
         engine::Routine reading =
-            JsonHelper::DeserializeJsonAside(WebRequestExtensions::GetText(request), &location);
+            JsonHelper::DeserializeAnswerAside(WebRequestExtensions::GetText(request), address, &location);
         co_await std::move(reading);
         if (location && !location->country.code.empty()) cordwainLocationObject = std::move(location);
     }
