@@ -129,8 +129,14 @@ engine::Routine DataDownload::DownloadSequence(bool isLive) {
         std::optional<std::string> version;
         co_await Fetch(isLive, false, &version);
         co_await std::move(checkingCache);
+        const std::optional<std::int64_t> announced = version ? engine::ParseInt64(*version) : std::nullopt;
+        if (version && !announced) {
+            // The store's answer, which no release of the game writes: the bundle in hand stays in use.
+            engine::LogWarning("The version of the data bundle at {} is not a number: \"{:.40}\"",
+                               BucketUrl(isLive), engine::Trim(*version));
+        }
         std::optional<std::string> container;
-        if (version && engine::ParseInt64(*version).value_or(0) > VersionOf(_cachedWadDic)) {
+        if (announced.value_or(0) > VersionOf(_cachedWadDic)) {
             co_await Fetch(isLive, true, &container);
         }
         if (container && !container->empty()) {
@@ -170,13 +176,22 @@ engine::Routine DataDownload::Fetch(bool isLive, bool isWad, std::optional<std::
         std::optional<std::string> body;
     };
     const auto answer = std::make_shared<Answer>();
-    Download::BeginDownload(BuildUrl(_platform, _wadName, isLive, isWad),
-                            isWad ? engine::Outside::Bundle : engine::Outside::BundleVersion,
-                            isWad ? dataTimeOutSeconds : versionTimeOutSeconds, {},
-                            [answer](bool ok, engine::WebRequest* request, const std::any&) {
-                                if (ok) answer->body = WebRequestExtensions::TakeText(*request);
-                                answer->arrived = true;
-                            });
+    const float timeOut = isWad ? dataTimeOutSeconds : versionTimeOutSeconds;
+    std::string url = BuildUrl(_platform, _wadName, isLive, isWad);
+    // The store and the network fail now and then, and the game goes on with the bundle in hand.
+    const auto received = [answer, url, isWad, timeOut](bool ok, engine::WebRequest* request,
+                                                        const std::any&) {
+        answer->arrived = true;
+        if (!ok) {
+            return engine::LogWarning(
+                "Cannot download {}: {}", url,
+                request ? request->error() : fmt::format("no answer within {} seconds", timeOut));
+        }
+        answer->body = WebRequestExtensions::TakeText(*request);
+        if (isWad && answer->body->empty()) engine::LogWarning("The answer from {} is empty", url);
+    };
+    Download::BeginDownload(std::move(url), isWad ? engine::Outside::Bundle : engine::Outside::BundleVersion,
+                            timeOut, {}, received);
     // The download's routine, started after this one, hands the answer over later in the frame than this
     // one resumes: looking at the end of the frame takes it in the frame that it arrives.
     while (!answer->arrived) co_await engine::EndOfFrame();

@@ -158,14 +158,22 @@ TEST_F(BundleDownload, EveryFailedRequestFallsBackOnTheCacheAndLeavesItAlone) {
         {"stalled version", [&] { server.Stall(versionPath); }},
     };
     engine::ReplaceFile(CachePath(), Bundle(12, "cached"));
+    std::vector<std::string> warnings;
+    const int listening = engine::MessageLogged().Subscribe([&](engine::LogType type, std::string_view text) {
+        if (type == engine::LogType::Warning) warnings.emplace_back(text);
+    });
     for (const auto& [name, sabotage] : failures) {
         SCOPED_TRACE(name);
+        warnings.clear();
         Publish(13, "new");
         sabotage();
         Launch();
         EXPECT_EQ(Data::GetText("config"), "cached");
         EXPECT_EQ(FileText(CachePath()), Bundle(12, "cached"));
+        // Each failure is told once, naming what failed.
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(server.Url())));
     }
+    engine::MessageLogged().Unsubscribe(listening);
 }
 
 struct BadNumber {

@@ -5,8 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/json.h"
@@ -77,9 +82,12 @@ TEST_F(SettingsFile, EveryEntryOfAnArrayIsHeldToTheShapeOfTheShippedEntries) {
 
 namespace {
 
-int ThreadsRunning() {
-    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
-    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+// The ids of the process's threads. Threads that earlier tests left may end at any time.
+std::set<std::string> ThreadsRunning() {
+    std::set<std::string> ids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ids.insert(task.path().filename().string());
+    return ids;
 }
 
 }  // namespace
@@ -91,13 +99,15 @@ TEST_F(SettingsFile, AStartRefusedForItsSettingsLeavesNoThreadOfItsOwnRunning) {
     ASSERT_TRUE(engine::SavePng({4096, 4096, std::vector<std::uint8_t>(4096 * 4096 * 4, 200)}, picture));
     // A sanitizer may start a thread of its own beside the first one that the program starts.
     std::thread([] {}).join();
-    const int before = ThreadsRunning();
+    const std::set<std::string> before = ThreadsRunning();
     engine::resources::Register(std::make_shared<engine::Texture>("large", picture));
     engine::resources::LoadTexture("large")->Prefetch();
 
     EXPECT_THROW(Start(R"({"data": {"versionTimeOutSeconds": "soon"}})"), std::runtime_error);
     engine::EndFailedStart();
-    EXPECT_EQ(ThreadsRunning(), before);
+    std::vector<std::string> started;
+    std::ranges::set_difference(ThreadsRunning(), before, std::back_inserter(started));
+    EXPECT_THAT(started, testing::IsEmpty());
 }
 
 // As "--settings <(command)" names one. What nothing writes, what never ends and what is no file are refused
