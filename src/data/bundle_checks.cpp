@@ -38,7 +38,7 @@ void Add(std::string_view entry, Check check) {
     Checks().insert_or_assign(std::string(entry), check);
 }
 
-std::optional<std::string> FirstProblem(const TextWad::Entries& bundle) {
+std::optional<std::string> FirstProblem(const TextWad::EntryViews& bundle) {
     for (const auto& [name, text] : bundle) {
         if (const auto problem = ProblemOf(name, text)) return fmt::format("{}: {}", name, *problem);
     }

@@ -18,6 +18,6 @@ using Check = std::optional<std::string> (*)(std::string_view text);
 // For the entry of that name. A later check of the same name replaces the earlier one.
 void Add(std::string_view entry, Check check);
 // The first problem of the bundle's entries, naming the entry.
-std::optional<std::string> FirstProblem(const TextWad::Entries& bundle);
+std::optional<std::string> FirstProblem(const TextWad::EntryViews& bundle);
 
 }  // namespace BundleChecks

@@ -60,7 +60,7 @@ TextSource FindText(std::string_view name) {
     TextSource source;
     // A bundle in use that lacks the file gives the built-in resource, and failing that the shipped file.
     if (!useLocalTextFiles && DataDownload::instance && DataDownload::instance->isValid()) {
-        if (const std::string* entry = DataDownload::instance->FindEntry(name)) return {.text = *entry};
+        if (const auto entry = DataDownload::instance->FindEntry(name)) return {.text = std::string(*entry)};
         if (AddResource(name, source)) return source;
     }
     if (const DataListAsset::File* file = ListedFile(name)) source.paths.push_back(file->path);

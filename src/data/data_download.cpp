@@ -22,13 +22,13 @@ namespace {
 
 constexpr std::string_view textTableName = "ZEVK_Text";
 
-std::int64_t VersionOf(const std::optional<TextWad::Entries>& bundle) {
-    return bundle ? engine::ParseInt64(bundle->at("version")).value_or(0) : 0;
+std::int64_t VersionOf(const std::optional<TextWad::Held>& bundle) {
+    return bundle ? engine::ParseInt64(bundle->entries.at("version")).value_or(0) : 0;
 }
 
 // A text table that lacks a key of the shipped one would show the player "@@@@" in its place. The missing
 // key, or none.
-std::optional<std::string> MissingShippedText(const TextWad::Entries& bundle,
+std::optional<std::string> MissingShippedText(const TextWad::EntryViews& bundle,
                                               const std::optional<std::string>& shipped) {
     const auto texts = bundle.find(textTableName);
     if (texts == bundle.end() || !shipped) return std::nullopt;
@@ -44,32 +44,33 @@ std::optional<std::string> MissingShippedText(const TextWad::Entries& bundle,
 // What the worker made of a bundle, and what the main thread is to report of it.
 struct DataDownload::Checked {
     // When it passed the checks.
-    std::optional<TextWad::Entries> bundle;
+    std::optional<TextWad::Held> bundle;
     std::vector<std::string> errors;
     // The cache of the data folder, which anything outside the game may have damaged: its refusal is a
     // warning, where a downloaded bundle's is an error.
     std::string cacheFile;
-    // A downloaded container that passed, for the cache.
-    std::string container;
+    // A downloaded bundle that passed, for the cache.
+    bool toCache = false;
 };
 
-DataDownload::Checked DataDownload::Check(std::string_view container,
-                                          const std::optional<std::string>& shippedTexts) {
+DataDownload::Checked DataDownload::CheckContainer(std::string container,
+                                                   const std::optional<std::string>& shippedTexts) {
     Checked checked;
     try {
-        checked.bundle = TextWad::ReadWad(container);
+        checked.bundle = TextWad::ReadWadInPlace(std::move(container));
     } catch (const std::exception& failure) {
         checked.errors.emplace_back(failure.what());
     }
     if (!checked.bundle) return checked;
-    if (const auto missing = MissingShippedText(*checked.bundle, shippedTexts)) {
-        checked.errors.push_back(fmt::format("The data bundle of version {} has no text for {}",
-                                             checked.bundle->at("version"), *missing));
+    const TextWad::EntryViews& entries = checked.bundle->entries;
+    if (const auto missing = MissingShippedText(entries, shippedTexts)) {
+        checked.errors.push_back(
+            fmt::format("The data bundle of version {} has no text for {}", entries.at("version"), *missing));
         checked.bundle.reset();
-    } else if (const auto problem = BundleChecks::FirstProblem(*checked.bundle)) {
+    } else if (const auto problem = BundleChecks::FirstProblem(entries)) {
         // Every number of every table within the range that the game reads it to.
-        checked.errors.push_back(fmt::format("The data bundle of version {} is refused: {}",
-                                             checked.bundle->at("version"), *problem));
+        checked.errors.push_back(
+            fmt::format("The data bundle of version {} is refused: {}", entries.at("version"), *problem));
         checked.bundle.reset();
     }
     return checked;
@@ -149,17 +150,16 @@ engine::Routine DataDownload::DownloadSequence(bool isLive) {
     }
     _cachedWadDic.reset();
     _completed = true;
-    if (!_toCache.empty()) {
+    if (_toCache) {
         while (_cachingHeld) co_await engine::NextFrame();
         _caching = std::make_unique<Caching>([path = _cacheFilePath, container = std::move(_toCache)] {
             try {
-                engine::ReplaceFile(path, container);
+                engine::ReplaceFile(path, *container);
                 return std::optional<std::string>();
             } catch (const std::exception& failure) {
                 return std::optional<std::string>(failure.what());
             }
         });
-        _toCache.clear();
     }
     if (_caching) {
         // The game goes on while the disk takes the new cache.
@@ -202,7 +202,7 @@ std::unique_ptr<DataDownload::Checking> DataDownload::CheckCache() const {
     auto shipped = engine::FileExists(_cacheFilePath) ? Data::GetShippedText(textTableName) : std::nullopt;
     return std::make_unique<Checking>([path = _cacheFilePath, name = _wadName, shipped = std::move(shipped)] {
         const auto cached = engine::ReadTextFile(path, engine::Outside::Bundle);
-        Checked checked = cached ? Check(*cached, shipped) : Checked();
+        Checked checked = cached ? CheckContainer(std::move(*cached), shipped) : Checked();
         checked.cacheFile = name;
         return checked;
     });
@@ -211,14 +211,14 @@ std::unique_ptr<DataDownload::Checking> DataDownload::CheckCache() const {
 std::unique_ptr<DataDownload::Checking> DataDownload::Check(std::string container) const {
     return std::make_unique<Checking>(
         [shipped = Data::GetShippedText(textTableName), container = std::move(container)]() mutable {
-            Checked checked = Check(container, shipped);
-            if (checked.bundle) checked.container = std::move(container);
+            Checked checked = CheckContainer(std::move(container), shipped);
+            checked.toCache = checked.bundle.has_value();
             return checked;
         });
 }
 
 engine::Routine DataDownload::Await(std::unique_ptr<Checking> checking,
-                                    std::optional<TextWad::Entries>* bundle) {
+                                    std::optional<TextWad::Held>* bundle) {
     while (!checking->isDone()) co_await engine::NextFrame();
     Checked checked = checking->Take();
     for (const std::string& error : checked.errors) {
@@ -229,24 +229,25 @@ engine::Routine DataDownload::Await(std::unique_ptr<Checking> checking,
         }
     }
     *bundle = std::move(checked.bundle);
-    _toCache = std::move(checked.container);
+    if (checked.toCache && *bundle) _toCache = (*bundle)->container;
 }
 
 std::optional<std::string> DataDownload::GetText(std::string_view name) const {
     if (!_wadDic) return std::nullopt;
-    if (const std::string* entry = FindEntry(name)) return *entry;
+    if (const auto entry = FindEntry(name)) return std::string(*entry);
     return Data::GetResourceText(name);
 }
 
-const std::string* DataDownload::FindEntry(std::string_view name) const {
-    if (!_wadDic) return nullptr;
-    const auto entry = _wadDic->find(name);
-    return entry == _wadDic->end() ? nullptr : &entry->second;
+std::optional<std::string_view> DataDownload::FindEntry(std::string_view name) const {
+    if (!_wadDic) return std::nullopt;
+    const auto entry = _wadDic->entries.find(name);
+    if (entry == _wadDic->entries.end()) return std::nullopt;
+    return entry->second;
 }
 
 std::optional<std::string> DataDownload::GetVersion() const {
     if (!_completed || !_wadDic) return std::nullopt;
-    return _wadDic->at("version");
+    return std::string(_wadDic->entries.at("version"));
 }
 
 std::int64_t DataDownload::GetVersionAsLong() const {

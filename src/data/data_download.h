@@ -57,8 +57,8 @@ public:
     bool isValid() const { return _wadDic.has_value(); }
     // The bundle's entry, else the built-in resource. None when no bundle is in use.
     std::optional<std::string> GetText(std::string_view name) const;
-    // The bundle's entry alone; null when it has none or no bundle is in use.
-    const std::string* FindEntry(std::string_view name) const;
+    // The bundle's entry alone; none when it has none or no bundle is in use.
+    std::optional<std::string_view> FindEntry(std::string_view name) const;
     // None, or 0, until the download has completed with a bundle in use.
     std::optional<std::string> GetVersion() const;
     std::int64_t GetVersionAsLong() const;
@@ -77,20 +77,20 @@ private:
     struct Checked;
     using Checking = engine::Background<Checked>;
     // A container that parses and passes the checks that the game's own files would. Any thread.
-    static Checked Check(std::string_view container, const std::optional<std::string>& shippedTexts);
+    static Checked CheckContainer(std::string container, const std::optional<std::string>& shippedTexts);
     std::unique_ptr<Checking> CheckCache() const;
     std::unique_ptr<Checking> Check(std::string container) const;
     // Takes the bundle that passed, and keeps it for the cache when it was downloaded.
-    engine::Routine Await(std::unique_ptr<Checking> checking, std::optional<TextWad::Entries>* bundle);
+    engine::Routine Await(std::unique_ptr<Checking> checking, std::optional<TextWad::Held>* bundle);
     // Gives the failure, if any.
     using Caching = engine::Background<std::optional<std::string>>;
 
-    // A downloaded container that passed its checks, until its caching starts.
-    std::string _toCache;
+    // The container of a downloaded bundle that passed its checks, until its caching starts.
+    std::shared_ptr<const std::string> _toCache;
     bool _cachingHeld = false;
     std::unique_ptr<Caching> _caching;
-    std::optional<TextWad::Entries> _cachedWadDic;
-    std::optional<TextWad::Entries> _wadDic;
+    std::optional<TextWad::Held> _cachedWadDic;
+    std::optional<TextWad::Held> _wadDic;
     bool _completed = false;
     std::string _wadName;
     std::string _platform;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
 #include <span>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/text.h"
 #include "support/exception_extensions.h"
@@ -18,9 +16,6 @@ constexpr std::uint32_t kLengthMultiplier = 7919;
 constexpr std::uint32_t kCharacterModulus = 65521;
 constexpr std::uint32_t kIndexModulus = 251;
 constexpr std::uint32_t kFinalMultiplier = 40503;
-// A text at least this long is summed on another thread while this one copies it: the copy of a text of
-// megabytes into fresh memory takes about as long as its sum.
-constexpr std::size_t kSummedAside = 1 << 20;
 
 // Hands out the parts one by one, so that no number in the container decides how much memory is taken.
 class PartReader {
@@ -38,8 +33,10 @@ public:
         throw std::runtime_error("The text container ends too early");
     }
 
-    std::int64_t NextNumber(std::int64_t maximum) {
-        const std::optional<std::int64_t> number = engine::ParseInt64(Next());
+    std::int64_t NextNumber(std::int64_t maximum) { return Number(Next(), maximum); }
+
+    static std::int64_t Number(std::string_view part, std::int64_t maximum) {
+        const std::optional<std::int64_t> number = engine::ParseInt64(part);
         if (!number || *number < 0 || *number > maximum) {
             throw std::runtime_error("The text container has an unreadable count or checksum");
         }
@@ -148,37 +145,40 @@ std::uint32_t DefaultChecksumFunc(std::string_view text) {
     return Checksum(text, kLengthMultiplier, kCharacterModulus, kIndexModulus, kFinalMultiplier);
 }
 
-std::optional<Entries> ReadWad(std::string_view container, std::string_view separator,
-                               const ChecksumFunc& checksum) {
+std::optional<EntryViews> ReadWadViews(std::string_view container, std::string_view separator,
+                                       const ChecksumFunc& checksum) {
     PartReader parts(container, separator);
-    Entries entries;
+    EntryViews entries;
     entries["version"] = parts.Next();
-    const std::int64_t count = parts.NextNumber(INT32_MAX);
-    entries["count"] = std::to_string(count);
+    const std::string_view countPart = parts.Next();
+    const std::int64_t count = PartReader::Number(countPart, INT32_MAX);
+    entries["count"] = countPart;
     for (std::int64_t i = 0; i < count; ++i) {
-        const std::string name(parts.Next());
+        const std::string_view name = parts.Next();
         const std::string_view text = parts.Next();
-        const std::int64_t expected = parts.NextNumber(UINT32_MAX);
-        std::string copy;
-        std::uint32_t sum = 0;
-        if (text.size() >= kSummedAside) {
-            std::future<std::uint32_t> summing;
-            try {
-                summing = std::async(std::launch::async, [&checksum, text] { return checksum(text); });
-            } catch (const std::system_error&) {
-                // No thread to spare: the sum is this thread's.
-            }
-            copy = text;
-            sum = summing.valid() ? summing.get() : checksum(text);
-        } else {
-            sum = checksum(text);
-            copy = text;
-        }
-        if (expected != sum) return std::nullopt;
-        if (!entries.emplace(name, std::move(copy)).second) {
-            throw std::runtime_error("The text container has two entries named " + name);
+        if (parts.NextNumber(UINT32_MAX) != checksum(text)) return std::nullopt;
+        if (!entries.emplace(name, text).second) {
+            throw std::runtime_error("The text container has two entries named " + std::string(name));
         }
     }
+    return entries;
+}
+
+std::optional<Held> ReadWadInPlace(std::string container, std::string_view separator,
+                                   const ChecksumFunc& checksum) {
+    Held held{.container = std::make_shared<const std::string>(std::move(container))};
+    std::optional<EntryViews> entries = ReadWadViews(*held.container, separator, checksum);
+    if (!entries) return std::nullopt;
+    held.entries = std::move(*entries);
+    return held;
+}
+
+std::optional<Entries> ReadWad(std::string_view container, std::string_view separator,
+                               const ChecksumFunc& checksum) {
+    const std::optional<EntryViews> views = ReadWadViews(container, separator, checksum);
+    if (!views) return std::nullopt;
+    Entries entries(views->begin(), views->end());
+    entries["count"] = std::to_string(views->size() - 2);
     return entries;
 }
 

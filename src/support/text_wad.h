@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@ inline constexpr std::string_view DefaultSeparator = "\n####\n";
 using ChecksumFunc = std::function<std::uint32_t(std::string_view text)>;
 // The entries' texts by name, with "version" and "count" beside them.
 using Entries = std::map<std::string, std::string, std::less<>>;
+// The same as views into the container, the count as it is written there.
+using EntryViews = std::map<std::string, std::string_view, std::less<>>;
+// A container and the views of its entries, which stay valid as long as the container is shared. A bundle of
+// megabytes is then neither copied into its entries nor held twice.
+struct Held {
+    std::shared_ptr<const std::string> container;
+    EntryViews entries;
+};
 
 // A positional sum over the text's UTF-16 code units. It detects damage; it is no defence against forgery.
 std::uint32_t Checksum(std::string_view text, std::uint32_t p0, std::uint32_t p1, std::uint32_t p2,
@@ -29,5 +38,12 @@ std::optional<Entries> ParseWad(std::string_view container, std::string_view sep
 // The same for any thread: a malformed container throws std::runtime_error instead of being logged.
 std::optional<Entries> ReadWad(std::string_view container, std::string_view separator = DefaultSeparator,
                                const ChecksumFunc& checksum = DefaultChecksumFunc);
+// As ReadWad, with views into the container, which must outlive them.
+std::optional<EntryViews> ReadWadViews(std::string_view container,
+                                       std::string_view separator = DefaultSeparator,
+                                       const ChecksumFunc& checksum = DefaultChecksumFunc);
+// As ReadWad, keeping the container.
+std::optional<Held> ReadWadInPlace(std::string container, std::string_view separator = DefaultSeparator,
+                                   const ChecksumFunc& checksum = DefaultChecksumFunc);
 
 }  // namespace TextWad

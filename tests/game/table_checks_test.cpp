@@ -19,7 +19,7 @@ TEST_F(TableChecksTest, EveryShippedTablePasses) {
             engine::ReadTextFile(file.path().string(), engine::Outside::ShippedText).value_or("");
     }
     ASSERT_GT(bundle.size(), 90u);
-    EXPECT_EQ(BundleChecks::FirstProblem(bundle), std::nullopt);
+    EXPECT_EQ(BundleChecks::FirstProblem({bundle.begin(), bundle.end()}), std::nullopt);
 }
 
 TEST_F(TableChecksTest, ANumberOutOfRangeInATableOfTheScreensIsFound) {

@@ -55,20 +55,23 @@ TEST_F(TextWadTest, TheDefaultChecksumRejectsSwappedLettersSilently) {
     EXPECT_FALSE(TextWad::ParseWad(wad("from")));
 }
 
-// A text of megabytes is summed beside its copy.
-TEST_F(TextWadTest, ALongTextIsCheckedAsAShortOneIs) {
+// A bundle of megabytes is read in place: its entries are views into the container that it keeps.
+TEST_F(TextWadTest, AContainerReadInPlaceKeepsItsTextsUncopied) {
     std::string text;
     while (text.size() < 3 << 20) text += "line of a long table\n";
     const auto wad = [&text](std::string_view entry) {
         return fmt::format("1{0}1{0}a{0}{1}{0}{2}", TextWad::DefaultSeparator, entry,
                            TextWad::DefaultChecksumFunc(text));
     };
-    const auto read = TextWad::ParseWad(wad(text));
+    const auto read = TextWad::ReadWadInPlace(wad(text));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->at("a"), text);
+    const std::string_view entry = read->entries.at("a");
+    EXPECT_EQ(entry, text);
+    EXPECT_EQ(read->container->find(text), static_cast<std::size_t>(entry.data() - read->container->data()));
+    EXPECT_EQ(read->entries.at("version"), "1");
     std::string changed = text;
     std::swap(changed[changed.size() / 2], changed[changed.size() / 2 + 1]);
-    EXPECT_FALSE(TextWad::ParseWad(wad(changed)));
+    EXPECT_FALSE(TextWad::ReadWadInPlace(wad(changed)));
 }
 
 TEST_F(TextWadTest, MalformedContainersAreRejectedWithOneError) {
