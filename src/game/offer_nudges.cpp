@@ -89,11 +89,14 @@ bool AnnounceSale() {
     return true;
 }
 
-// Dates are subtracted as yyyymmdd numbers, so the end of a month cuts any wait short.
+// Dates are subtracted as yyyymmdd numbers, so the end of a month cuts any wait short. A date ahead of today
+// was stored under a clock set forward: it is brought back to today, which then counts as the day of the
+// offer.
 bool IsDue(const Offer& offer) {
+    const int today = TodaysOfferDate();
+    if (offer.lastDateOffered > today) offer.recordToday();
     const Wallet& wallet = offer.wallet;
     if (offer.available != 1 || wallet.balance > offer.lowBalance) return false;
-    const int today = TodaysOfferDate();
     if (offer.lastDateOffered != -1 && today - offer.lastDateOffered <= offer.daysBetween) return false;
     if (GetNumberOfSectionsCompleted() < offer.sectionsNeeded) return false;
     if (!offer.daysSincePurchase) return wallet.totalPurchased == 0;

@@ -26,8 +26,11 @@ void AdvanceStreakIfNecessary() {
     if (!HasPlayerCompletedAPuzzleToday()) AdvanceStreak();
 }
 
+// A day ahead of today was stored under a clock set forward: it is brought back to today, so the streak
+// stands and today has been played.
 void AfterDailyRewardsSortStreak() {
     const int today = ConvertDateToOADigit();
+    if (LastPuzzleCompleteDate > today) SetLastPuzzleCompleteDate(today);
     const int daysSince = today - LastPuzzleCompleteDate;
     if (daysSince == 0 || daysSince == 1) return;
 

@@ -144,6 +144,36 @@ TEST_F(Store, AnOfferRunsOverNewYearAndEndsWithAWayOut) {
     });
 }
 
+TEST_F(Store, AnOfferMadeUnderAClockSetForwardWaitsItsDaysFromToday) {
+    for (const auto& [key, value] : {std::pair{"SpecialOffer1Available", "1"},
+                                     {"SpecialOffer1CompletedPuzzles", "0"},
+                                     {"SpecialOffer1LowCoinsThreshold", "10"},
+                                     {"SpecialOffer1TimeOnOffer", "60"},
+                                     {"SpecialOffer1DaysBetween", "2"}})
+        UseConfig(key, value);
+    options.clock = {2027, 3, 15, 12};
+    Play([](Driver& game) {
+        StartPuzzle(game);
+        progress::StoreSetting(progress::SpecialOffer1LastDateOffered, 20280315);
+        struct Case {
+            engine::DateTime day;
+            bool offered;
+            int lastDateOffered;
+        };
+        for (const Case& each : {Case{{2027, 3, 15, 12}, false, 20270315},
+                                 {{2027, 3, 17, 12}, false, 20270315},
+                                 {{2027, 3, 18, 12}, true, 20270318}}) {
+            engine::SimulateWallClock(each.day);
+            progress::SetCoins(10);
+            Grid::SetMapMode();
+            game.Wait(1);
+            EXPECT_EQ(Example::IsSpecialOfferRunning(), each.offered) << each.day.Format("yyyy-MM-dd");
+            EXPECT_EQ(progress::SpecialOffer1LastDateOffered, each.lastDateOffered);
+            Dismiss(game);
+        }
+    });
+}
+
 TEST_F(Store, ABundleFollowsEveryFewInterstitials) {
     struct Case {
         int watched, spent;

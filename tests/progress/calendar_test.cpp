@@ -114,15 +114,20 @@ TEST_F(Calendar, TheStreakAndTheDiaryTurnOverExactlyAtMidnight) {
 TEST_F(Calendar, AStreakSaveCoversExactlyOneMissedDay) {
     struct Case {
         int daysSince, save, streakAfter, saveAfter;
+        // Whether today already counts as played, so that a puzzle completed now leaves the streak as it is.
+        bool playedToday = false;
     };
-    for (const Case& each : {Case{1, 1, 6, 1}, {2, 1, 6, 0}, {2, 0, 0, 0}, {3, 1, 0, 0}}) {
+    // A year ahead is a day stored under a clock set forward.
+    for (const Case& each :
+         {Case{1, 1, 6, 1}, {2, 1, 6, 0}, {2, 0, 0, 0}, {3, 1, 0, 0}, {-365, 1, 6, 1, true}}) {
         LastPuzzleCompleteDate = ConvertDateToOADigit() - each.daysSince;
         ownastreaksave = each.save;
         currentstreak = 6;
         AfterDailyRewardsSortStreak();
-        EXPECT_EQ(currentstreak, each.streakAfter);
-        EXPECT_EQ(ownastreaksave, each.saveAfter);
-        EXPECT_EQ(WasLastDayPlayerCompletedAPuzzleYesterday(), each.streakAfter != 0);
+        EXPECT_EQ(currentstreak, each.streakAfter) << each.daysSince;
+        EXPECT_EQ(ownastreaksave, each.saveAfter) << each.daysSince;
+        EXPECT_EQ(WasLastDayPlayerCompletedAPuzzleYesterday(), each.streakAfter != 0 && !each.playedToday);
+        EXPECT_EQ(HasPlayerCompletedAPuzzleToday(), each.playedToday) << each.daysSince;
         EXPECT_EQ(heard.Take().size(), each.streakAfter == 0 ? 1u : 0u);
     }
     EXPECT_EQ(longeststreak, 6);
