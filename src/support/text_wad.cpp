@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <span>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 #include "engine/text.h"
 #include "support/exception_extensions.h"
@@ -16,6 +19,8 @@ constexpr std::uint32_t kLengthMultiplier = 7919;
 constexpr std::uint32_t kCharacterModulus = 65521;
 constexpr std::uint32_t kIndexModulus = 251;
 constexpr std::uint32_t kFinalMultiplier = 40503;
+// A text at least this long is summed on several threads.
+constexpr std::size_t kSummedInPieces = 4 << 20;
 
 // Hands out the parts one by one, so that no number in the container decides how much memory is taken.
 class PartReader {
@@ -90,6 +95,28 @@ std::uint32_t PlainByteSum(std::span<const unsigned char> units, std::uint32_t p
     return total;
 }
 
+// A text of megabytes is summed in pieces side by side. Each piece is a whole number of runs, so that its
+// sum is its share of the text's.
+std::uint32_t PlainByteSumInPieces(std::span<const unsigned char> units, std::uint32_t p1, std::uint32_t p2) {
+    constexpr std::size_t kPieces = 4;
+    const std::size_t piece = (units.size() / kPieces / p2 + 1) * p2;
+    std::vector<std::future<std::uint32_t>> sums;
+    std::uint32_t total = 0;
+    std::size_t start = piece;
+    try {
+        for (; start < units.size(); start += piece) {
+            const auto part = units.subspan(start, std::min(piece, units.size() - start));
+            sums.push_back(std::async(std::launch::async, [=] { return PlainByteSum(part, p1, p2); }));
+        }
+    } catch (const std::system_error&) {
+        // No thread to spare: the rest is this thread's.
+        total += PlainByteSum(units.subspan(start), p1, p2);
+    }
+    total += PlainByteSum(units.first(std::min(piece, units.size())), p1, p2);
+    for (std::future<std::uint32_t>& sum : sums) total += sum.get();
+    return total;
+}
+
 template <typename Unit>
 std::uint32_t PositionalSum(std::span<const Unit> units, std::uint32_t p1, std::uint32_t p2) {
     const std::size_t run = p2 == 0 ? units.size() : p2;
@@ -133,8 +160,14 @@ std::uint32_t Checksum(std::string_view text, std::uint32_t p0, std::uint32_t p1
     // Each byte of ASCII text is one unit.
     if (IsAscii(text)) {
         const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-        const std::uint32_t sum =
-            p1 == 0 || p1 > 0xFF ? PlainByteSum(bytes, p1, p2) : PositionalSum(bytes, p1, p2);
+        std::uint32_t sum = 0;
+        if (p1 > 0 && p1 <= 0xFF) {
+            sum = PositionalSum(bytes, p1, p2);
+        } else if (p2 > 0 && bytes.size() >= kSummedInPieces) {
+            sum = PlainByteSumInPieces(bytes, p1, p2);
+        } else {
+            sum = PlainByteSum(bytes, p1, p2);
+        }
         return (static_cast<std::uint32_t>(text.size()) * p0 + sum) * p3;
     }
     const std::u16string units = engine::ToUtf16(text);

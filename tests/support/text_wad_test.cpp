@@ -40,6 +40,22 @@ TEST(Checksum, TheDefaultSumsOfLongTextsStayAsTheyWere) {
         EXPECT_EQ(TextWad::DefaultChecksumFunc(text), sum) << text.substr(0, 3);
 }
 
+// A text of megabytes, summed in pieces on several threads, against the sum reckoned a unit at a time: each
+// unit, reduced by the character modulus, plus the index's modulus, times its place in its run plus the
+// character modulus.
+TEST(Checksum, ALongTextSumsAsItsUnitsOneByOne) {
+    std::string text;
+    for (std::uint32_t i = 0; text.size() < (9 << 20) + 17; ++i)
+        text += static_cast<char>(' ' + i * 7919 % 95);
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto unit = static_cast<std::uint32_t>(static_cast<unsigned char>(text[i]));
+        sum += (unit % 65521 + 251) * (static_cast<std::uint32_t>(i % 251) + 65521);
+    }
+    EXPECT_EQ(TextWad::DefaultChecksumFunc(text),
+              (static_cast<std::uint32_t>(text.size()) * 7919 + sum) * 40503);
+}
+
 TEST_F(TextWadTest, ReadsCountedEntriesAndIgnoresEmptyPartsAndTheRest) {
     const TextWad::Entries expected = {{"version", "7"}, {"count", "2"}, {"a", "x\ty\n"}, {"b", "z"}};
     EXPECT_EQ(Parse("|7| +2 |a|x\ty\n|4||b|z|1|left over"), expected);
