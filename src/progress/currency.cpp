@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <utility>
 
 #include "data/text_handler.h"
 #include "engine/clock.h"
@@ -32,10 +32,6 @@ int TokenReminderDelay() {
     if (hour >= 7 && hour <= 19) return SecondsPerHour;
     return (morning + 24 - hour) % 24 * SecondsPerHour;
 }
-
-// The day from whose midnight TokenTime counts, as far as this run has seen: unknown until it is first set or
-// checked.
-std::optional<engine::DateTime> tokenClockDay{};
 
 struct TokenIntervals {
     int current = 0;
@@ -116,14 +112,15 @@ void GiveTokens(int num) {
 void CalcNewTokenTime() {
     const bool hasOwnInterval = Tokens >= 1 && Tokens <= 4;
     TokenTime = SecondOfToday() + (hasOwnInterval ? IntervalsAt(Tokens).current : TimeToNewToken1);
-    tokenClockDay = engine::Now().date();
+    TokenTimeDay = engine::Now().serialDay();
 }
 
 void DecTokenTime() {
-    const engine::DateTime today = engine::Now().date();
-    const bool dayPassed = !tokenClockDay || *tokenClockDay < today;
-    const bool dayWentBack = tokenClockDay && today < *tokenClockDay;
-    tokenClockDay = today;
+    // Kept in the save, so that a launch after the clock was put back knows the day as well as the run did.
+    const int today = engine::Now().serialDay();
+    const bool dayPassed = TokenTimeDay <= 0 || TokenTimeDay < today;
+    const bool dayWentBack = TokenTimeDay > 0 && today < TokenTimeDay;
+    const bool dayMoved = std::exchange(TokenTimeDay, today) != today;
     const int now = SecondOfToday();
     const int before = Tokens;
     const int dueBefore = TokenTime;
@@ -141,7 +138,7 @@ void DecTokenTime() {
         ++Tokens;
         TokenTime += intervals.next;
     }
-    if (Tokens == before && TokenTime == dueBefore) return;
+    if (Tokens == before && TokenTime == dueBefore && !dayMoved) return;
     SetNeedToSave(SAVE_MAINTIME | SAVE_CURRENCY | SAVESETTINGS);
     Listener().UpDateTokenText();
 }

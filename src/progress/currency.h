@@ -30,6 +30,9 @@ inline float lastCoinsRewardshowtime = 0;
 
 // The second of the day at which the next token is due. It may lie past midnight.
 inline int TokenTime = 0;
+// The day, as a serial day number, from whose midnight TokenTime counts; 0 when unknown, as in a save of an
+// earlier version.
+inline int TokenTimeDay = 0;
 inline int MaxRegenTokens = 0;
 inline int TimeToNewToken1 = 0, TimeToNewToken2 = 0, TimeToNewToken3 = 0, TimeToNewToken4 = 0,
            TimeToNewToken5 = 0, TimeToNewToken6 = 0, TimeToNewToken7 = 0, TimeToNewToken8 = 0,

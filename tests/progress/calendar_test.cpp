@@ -83,6 +83,30 @@ TEST_F(Calendar, AClockPutBackGivesNoTokens) {
     }
 }
 
+// The last token spent at noon, the game closed, the clock put back an hour and the game started again: the
+// save tells the new launch that the due time counts from today's midnight.
+TEST_F(Calendar, AClockPutBackBetweenLaunchesGivesNoTokens) {
+    SetClock(2027, 3, 15, 12);
+    SetTokens(0);
+    SaveProgress();
+    TokenTimeDay = 0;  // all that a new process knows before it loads the save
+    Restart();
+    SetClock(2027, 3, 15, 11);
+    LoadProgress();
+    DecTokenTime();
+    EXPECT_EQ(Tokens, 0);
+    SetClock(2027, 3, 15, 11, 10, 1);
+    DecTokenTime();
+    EXPECT_EQ(Tokens, 1);
+    // The next day, the tokens due overnight come as before.
+    SaveProgress();
+    Restart();
+    SetClock(2027, 3, 16, 11);
+    LoadProgress();
+    DecTokenTime();
+    EXPECT_EQ(Tokens, 5);
+}
+
 TEST_F(Calendar, TheTokenReminderWaitsForMorning) {
     const std::pair<int, int> hourAndDelay[] = {{0, 9}, {6, 3}, {7, 1}, {19, 1}, {20, 13}, {23, 10}};
     for (const auto& [hour, delay] : hourAndDelay) {

@@ -173,7 +173,8 @@ TEST_F(StoredFormat, OnlyMarkedGroupsAndFlaggedPacksAreWritten) {
 
     SpendCoins(1);
     SaveProgress();
-    EXPECT_THAT(prefs::Keys(), ElementsAre("Coins", "NumberOfWordsFound", "TokenTime", "Tokens"));
+    EXPECT_THAT(prefs::Keys(),
+                ElementsAre("Coins", "NumberOfWordsFound", "TokenTime", "TokenTimeDay", "Tokens"));
 
     prefs::DeleteAll();
     for (const Packs pack : {Packs::DAILYDIAMOND9, Packs::TOWER2}) {

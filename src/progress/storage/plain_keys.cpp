@@ -68,12 +68,14 @@ constexpr SavedValue currencyValues[] = {
     {"Coins", &Coins, 0, 0, balances},
     {"Tokens", &Tokens, 0, 0, balances},
     {"TokenTime", &TokenTime, 0, 0, tokenTimes},
+    {"TokenTimeDay", &TokenTimeDay, 0, 0, counts},
     {"NumberOfWordsFound", &NumberOfWordsFound, 0, 0, counts},
 };
 
 constexpr SavedValue playTimeValues[] = {
     {"PuzzleTimes", &PuzzleTime, 0, 0, counts},
     {"TokenTime", &TokenTime, 0, 0, tokenTimes},
+    {"TokenTimeDay", &TokenTimeDay, 0, 0, counts},
 };
 
 constexpr SavedValue settingsValues[] = {
