@@ -147,11 +147,6 @@ TEST_F(Offers, TheOlderSystemLogsTheServicesFailuresAsWarnings) {
         {nullptr, [](TJSystem&, Offerwall& sdk) { sdk.userIdRefused.Raise("Not connected"); },
          "[TJ] User id refused Not connected"},
     };
-    std::vector<std::string> warnings;
-    engine::Subscriptions listening;
-    listening.Add(engine::MessageLogged(), [&](engine::LogType type, std::string_view text) {
-        if (type == engine::LogType::Warning) warnings.emplace_back(text);
-    });
     StartAdvertising();
     auto& older = dynamic_cast<CommonTJ2&>(*TJManager::system);
     older.RegisterLogHandlers();
@@ -161,10 +156,10 @@ TEST_F(Offers, TheOlderSystemLogsTheServicesFailuresAsWarnings) {
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.logged);
         if (failure.request) SetOutcome("offerwall", failure.request, "fail");
-        warnings.clear();
+        TakeWarnings();
         failure.ask(older, platform::Get<Offerwall>());
         Step(3);
-        EXPECT_THAT(warnings, testing::Contains(failure.logged));
+        EXPECT_THAT(TakeWarnings(), testing::Contains(failure.logged));
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 }

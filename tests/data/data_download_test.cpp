@@ -7,7 +7,6 @@
 
 #include "data/config_ranges.h"
 #include "data/data_test.h"
-#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/settings.h"
 #include "harness/loopback_server.h"
@@ -158,22 +157,17 @@ TEST_F(BundleDownload, EveryFailedRequestFallsBackOnTheCacheAndLeavesItAlone) {
         {"stalled version", [&] { server.Stall(versionPath); }},
     };
     engine::ReplaceFile(CachePath(), Bundle(12, "cached"));
-    std::vector<std::string> warnings;
-    const int listening = engine::MessageLogged().Subscribe([&](engine::LogType type, std::string_view text) {
-        if (type == engine::LogType::Warning) warnings.emplace_back(text);
-    });
     for (const auto& [name, sabotage] : failures) {
         SCOPED_TRACE(name);
-        warnings.clear();
+        TakeWarnings();
         Publish(13, "new");
         sabotage();
         Launch();
         EXPECT_EQ(Data::GetText("config"), "cached");
         EXPECT_EQ(FileText(CachePath()), Bundle(12, "cached"));
         // Each failure is told once, naming what failed.
-        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(server.Url())));
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(server.Url())));
     }
-    engine::MessageLogged().Unsubscribe(listening);
 }
 
 struct BadNumber {
@@ -283,23 +277,18 @@ TEST_F(BundleDownload, ADamagedCacheIsWarnedOfAndTheDownloadServes) {
         {"cut short", Bundle(20, "cached").substr(0, 6)},
         {"a wrong checksum", Bundle(20, "cached") + "0"},
     };
-    std::vector<std::string> warnings;
-    const int subscription =
-        engine::MessageLogged().Subscribe([&](engine::LogType type, std::string_view message) {
-            if (type == engine::LogType::Warning) warnings.emplace_back(message);
-        });
     for (const auto& [name, cached] : damaged) {
         SCOPED_TRACE(name);
-        warnings.clear();
+        TakeWarnings();
         engine::ReplaceFile(CachePath(), cached);
         Publish(2, "fresh");
         Launch();
         EXPECT_EQ(TakeErrors(), std::vector<std::string>());
+        const std::vector<std::string> warnings = TakeWarnings();
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], testing::StartsWith("The cached words is not used: "));
         EXPECT_EQ(Data::GetText("config"), "fresh");
     }
-    engine::MessageLogged().Unsubscribe(subscription);
 }
 
 TEST_F(BundleDownload, ABundleWithAConfigurationValueOutOfItsRangeIsRefusedWhole) {

@@ -15,7 +15,11 @@ EngineTest::EngineTest(int width, int height)
                .persistentFolder = folder.path(),
                .simulatedClock = engine::DateTime(2027, 3, 15, 12)} {
     subscription_ = engine::MessageLogged().Subscribe([this](engine::LogType type, std::string_view message) {
-        if (type != engine::LogType::Log && type != engine::LogType::Warning) errors_.emplace_back(message);
+        if (type == engine::LogType::Warning) {
+            warnings_.emplace_back(message);
+        } else if (type != engine::LogType::Log) {
+            errors_.emplace_back(message);
+        }
     });
     runtime = std::make_unique<engine::Runtime>(options_);
 }
@@ -69,6 +73,10 @@ void EngineTest::Restart() {
 
 std::vector<std::string> EngineTest::TakeErrors() {
     return std::exchange(errors_, {});
+}
+
+std::vector<std::string> EngineTest::TakeWarnings() {
+    return std::exchange(warnings_, {});
 }
 
 engine::Image EngineTest::Screenshot(const std::string& name) {

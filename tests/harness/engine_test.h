@@ -35,6 +35,8 @@ protected:
 
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors();
+    // The same for the warnings, which fail no test.
+    std::vector<std::string> TakeWarnings();
 
     // Also writes NAME.png into the folder named by the environment variable BRIMVAST_SHOTS, when that is
     // set.
@@ -47,5 +49,6 @@ protected:
 private:
     engine::RuntimeOptions options_;
     std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
     int subscription_ = 0;
 };

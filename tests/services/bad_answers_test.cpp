@@ -170,6 +170,7 @@ TEST_P(BadAnswerTest, IsOneWarningThatNamesItsSource) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_EQ(CrashReports(), 0u);
     const auto named = AllOf(HasSubstr(source), HasSubstr(answer.why));
+    const std::vector<std::string> warnings = TakeWarnings();
     EXPECT_EQ(
         std::ranges::count_if(warnings, [&](const std::string& text) { return testing::Value(text, named); }),
         1)

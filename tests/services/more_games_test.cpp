@@ -245,11 +245,11 @@ TEST_F(CrossPromotionTest, AListOverALimitIsRefusedAndOneWithinItShows) {
         list["games"].push_back(Game("a"));
         list["games"].push_back({{"gameId", "zevk"}, {"displayedGameIds", {"a"}}});
         server.Serve("/cat/moregames.json", list.dump());
-        warnings.clear();
+        TakeWarnings();
         EXPECT_EQ(Load(), limit.shows);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         if (limit.refusal) {
-            EXPECT_THAT(warnings, testing::Contains(HasSubstr(limit.refusal)));
+            EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr(limit.refusal)));
         }
         Quit();
         LaunchOnServer();

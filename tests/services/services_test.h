@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "engine/json.h"
-#include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "engine/subscriptions.h"
@@ -29,7 +28,6 @@ protected:
         PlayerProgress::InitialisePlayerProgress();
         platform::InstallLocalServices();
     }
-    ~ServicesTest() override { engine::MessageLogged().Unsubscribe(listening); }
 
     // Goes through both scenes without waiting for any answer.
     void Launch(const engine::Json& settings = engine::Json::object()) {
@@ -89,11 +87,4 @@ protected:
     LoopbackServer server;
     // The services' events are static: what a test hears through them must end with it.
     engine::Subscriptions subscriptions;
-    // Those logged since the test began.
-    Texts warnings;
-
-private:
-    int listening = engine::MessageLogged().Subscribe([this](engine::LogType type, std::string_view text) {
-        if (type == engine::LogType::Warning) warnings.emplace_back(text);
-    });
 };

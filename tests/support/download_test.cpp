@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/clock.h"
-#include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "harness/engine_test.h"
@@ -20,7 +19,6 @@ protected:
         server.Serve("/text", "\xEF\xBB\xBFhello");
         server.Stall("/stall");
     }
-    ~DownloadTest() override { engine::MessageLogged().Unsubscribe(listening); }
 
     void Begin(const std::string& path, float timeout = 0, std::function<void()> then = {}) {
         Download::BeginDownload(server.Url(path), engine::Outside::Answer, timeout, path,
@@ -38,10 +36,6 @@ protected:
 
     LoopbackServer server;
     Results results;
-    Results warnings;
-    int listening = engine::MessageLogged().Subscribe([this](engine::LogType type, std::string_view text) {
-        if (type == engine::LogType::Warning) warnings.emplace_back(text);
-    });
 };
 
 TEST_F(DownloadTest, RunsOneAtATimeAndSurvivesASceneLoad) {
@@ -123,14 +117,14 @@ TEST_F(DownloadTest, AFailedDownloadIsAWarning) {
     };
     for (const auto& [url, failure] : cases) {
         SCOPED_TRACE(url);
-        warnings.clear();
+        TakeWarnings();
         std::optional<std::optional<std::string>> passed;
         Coroutines::surrogate().StartRoutine(DownloadHelper::DownloadBytes(
             url, engine::Outside::Answer,
             [&](std::optional<std::string> body) { passed = std::move(body); }));
         ASSERT_TRUE(StepUntil([&] { return passed.has_value(); }));
         EXPECT_EQ(*passed, std::nullopt);
-        EXPECT_THAT(warnings,
+        EXPECT_THAT(TakeWarnings(),
                     testing::ElementsAre(testing::AllOf(testing::HasSubstr("Cannot download " + url),
                                                         testing::HasSubstr(failure))));
         EXPECT_EQ(TakeErrors(), Results());
